@@ -1,0 +1,117 @@
+#pragma once
+
+// The controller: owns the game state and the window model for the life of the main window
+// and runs every procedure of the game. A front end calls one method per user event (or
+// timer tick) and then renders state() and model(); it never changes either itself.
+
+#include "engine/game_state.h"
+#include "engine/host.h"
+#include "engine/random.h"
+#include "engine/window_model.h"
+#include "storage/storage.h"
+
+#include <string>
+
+namespace tilvora {
+
+// The screen as the program start reads it.
+struct ScreenMetrics {
+    double heightTwips = 768 * 15;  // the available screen height in twips
+    double twipsPerPixelX = 15;
+};
+
+// Settings of the build.
+struct AppInfo {
+    std::string homePage;
+    std::string creditLine;
+};
+
+// What became of one input event: taken, or ignored (nothing changed) with the reason.
+struct EventResult {
+    bool ignored = false;
+    std::string reason;
+
+    static EventResult taken() { return {}; }
+    static EventResult ignoredBecause(std::string why) { return {true, std::move(why)}; }
+};
+
+enum class MenuCommand {
+    PlayerLevel1,    // "&File" > "&Player Level" > "Level 1"
+    PlayerLevel2,    // "Level 2"
+    ComputerLevel1,  // "&File" > "&Computer Level" > "Level &1"
+    ComputerLevel2,  // "Level &2"
+    NewGame,         // "&New Game"
+    Statistics,      // "&Statistics"
+    Exit,            // "&Exit"
+    About,           // "&Help" > "&About"
+    Tips,            // "&Tips of Game"
+    Homepage,        // "&Go to Homepage"
+    HelpScreen,      // "&Help" > "Screen&Option"
+    Screen,          // "Screen&Option" on the menu bar
+    HowTo,           // "HowTo&Play"
+};
+
+// Character codes that keys deliver.
+inline constexpr int kKeyEnter = 13;
+inline constexpr int kKeyEsc = 27;
+inline constexpr int kKeySpace = 32;
+
+class Controller {
+public:
+    Controller(Host& host, Storage& storage, Random& random, ScreenMetrics screen, AppInfo app);
+
+    // The controller is the game's one owner of its state; it is never copied.
+    Controller(const Controller&) = delete;
+    Controller& operator=(const Controller&) = delete;
+
+    // The program start (Form_Load): settings loaded, a game dealt and opened.
+    void start();
+
+    // Input events, as the desktop game delivers them.
+    EventResult doubleClick(int slot);  // on a card or either of its numbers
+    EventResult keyPress(int key);      // a key typed on whatever holds the keyboard focus
+    EventResult clickRight();           // "Right/Top"
+    EventResult clickLeft();            // "Left/Bottom"
+    EventResult clickCancel();          // "Cancel"
+    EventResult clickPassOk();          // the pass notice's "OK"
+    EventResult mouseDownNext();        // the mouse button going down on "NEXT >"
+    EventResult clickNext();            // "NEXT >" clicked or pressed
+    EventResult clickStop();            // the tutorial's "Stop"
+    EventResult clickScreenOk();        // the screen option panel's "OK"
+    EventResult scroll(int value);      // the screen option scroll bar moved to value
+    EventResult clickStatsOk();         // the statistics window's "OK"
+    EventResult clickStatsClear();      // its "Clear"
+    EventResult clickLink();            // the information window's home page link
+    EventResult menu(MenuCommand command);
+    EventResult closeMain();   // the main window closed by its frame
+    EventResult closeInfo();   // the information window closed by its frame
+    EventResult closeStats();  // the statistics window closed by its frame
+
+    // The turn timer jam fired.
+    void tick();
+
+    const GameState& state() const { return m_state; }
+    const WindowModel& model() const { return m_model; }
+    const ScreenMetrics& screen() const { return m_screen; }
+    const AppInfo& app() const { return m_app; }
+
+    // F = (screen setting / 99) * 0.96 * (screen height in twips / 11520).
+    double screenFactor() const;
+
+private:
+    friend class ControllerAccess;  // tests reach the procedures through this
+
+    Host& m_host;
+    Storage& m_storage;
+    Random& m_random;
+    ScreenMetrics m_screen;
+    AppInfo m_app;
+
+    GameState m_state;
+    WindowModel m_model;
+
+    int m_messageDepth = 0;  // a modal message is open: no other event may run a rule
+    bool m_exiting = false;
+};
+
+}  // namespace tilvora

@@ -1,0 +1,35 @@
+#include "engine/game_state.h"
+
+namespace tilvora {
+
+int GameState::NoMatchingCard(int from, int to) const
+{
+    for (int slot = from; slot <= to; ++slot) {
+        if (cards[slot].inHand() && fits(slot))
+            return 0;
+    }
+    return 1;
+}
+
+int GameState::NoMatchingCard(Side side) const
+{
+    const SlotRange range = slotsOf(side);
+    return NoMatchingCard(range.first, range.last);
+}
+
+bool GameState::fits(int slot) const
+{
+    const Card& card = cards[slot];
+    return card.carries(activeNumber[kEnd0]) || card.carries(activeNumber[kEnd1]);
+}
+
+int GameState::cardsInHand(Side side) const
+{
+    const SlotRange range = slotsOf(side);
+    int count = 0;
+    for (int slot = range.first; slot <= range.last; ++slot)
+        count += cards[slot].inHand() ? 1 : 0;
+    return count;
+}
+
+}  // namespace tilvora

@@ -1,0 +1,74 @@
+#pragma once
+
+// Small value types shared by every subsystem of the core.
+
+#include <cassert>
+
+namespace tilvora {
+
+inline constexpr int kSlotCount = 28;
+inline constexpr int kHandSize = 14;
+
+// In the computer player's working values a number is 0..6 and 7 means none.
+inline constexpr int kNone = 7;
+
+// keyboardSlot values with a meaning of their own.
+inline constexpr int kNoSelection = 15;         // nothing selected
+inline constexpr int kSelectionAfterPass = 13;  // set at a deal and after every pass
+
+// cardState codes.
+inline constexpr int kOnTable = 0;
+inline constexpr int kInHand = 1;
+
+// In the counters side 0 is the computer and side 1 the player.
+enum class Side : int { Computer = 0, Player = 1 };
+
+// End 0 is the "Right/Top" end of the line, end 1 the "Left/Bottom" end.
+inline constexpr int kEnd0 = 0;
+inline constexpr int kEnd1 = 1;
+
+// The slots of one hand, both bounds included.
+struct SlotRange {
+    int first;
+    int last;
+};
+
+inline constexpr SlotRange kPlayerSlots{0, 13};
+inline constexpr SlotRange kComputerSlots{14, 27};
+
+constexpr SlotRange slotsOf(Side side)
+{
+    return side == Side::Player ? kPlayerSlots : kComputerSlots;
+}
+
+constexpr Side ownerOf(int slot)
+{
+    assert(slot >= 0 && slot < kSlotCount);
+    return slot <= kPlayerSlots.last ? Side::Player : Side::Computer;
+}
+
+// Two values kept per side, read and written by Side.
+template <typename T>
+struct PerSide {
+    T computer{};
+    T player{};
+
+    constexpr T& operator[](Side side) { return side == Side::Player ? player : computer; }
+    constexpr const T& operator[](Side side) const
+    {
+        return side == Side::Player ? player : computer;
+    }
+};
+
+// A point in design twips.
+struct TwipPoint {
+    int left = 0;
+    int top = 0;
+
+    friend bool operator==(const TwipPoint&, const TwipPoint&) = default;
+};
+
+// The colour of a card number: light green (192, 255, 192) or red (255, 0, 0).
+enum class Colour { Green, Red };
+
+}  // namespace tilvora

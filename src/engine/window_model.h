@@ -1,0 +1,106 @@
+#pragma once
+
+// What the main window and its two secondary windows show: visibility, texts, colours,
+// enabled and checked flags, and positions in design twips. The front ends render it and never
+// change it; the controller is its only writer. Texts that belong to the game (the banner, the
+// tips, the counters) live in GameState.
+
+#include "engine/types.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace tilvora {
+
+// The element holding the keyboard focus.
+enum class Focus { None, Mulai, Hilang, CmdHow };
+
+enum class InfoMode { About, Tips, Pass };
+
+struct CardView {
+    TwipPoint place;  // left and top edges
+    bool shown = false;
+    Colour topColour = Colour::Green;
+    Colour bottomColour = Colour::Green;
+};
+
+struct TimerView {
+    bool running = false;
+    int interval = 1000;  // ms
+};
+
+// The "Right/Top" (kanan) and "Left/Bottom" (kiri) buttons, "Cancel" and the red arrow are
+// shown exactly while the choice is open.
+struct GapleChoiceView {
+    bool open = false;
+    std::string leftCaption = "Left/Bottom";
+    std::string rightCaption = "Right/Top";
+};
+
+// "You Have:", "Computer Has:", both hand sums and the result line are shown together.
+struct EndLabelsView {
+    bool shown = false;
+    std::string result;  // "You win", "You lose" or ""
+    bool deadlockShown = false;
+};
+
+// The menu entries that can be disabled.
+struct MenuView {
+    bool file = true;     // "&File"
+    bool scr = true;      // "Screen&Option" on the menu bar
+    bool helpscr = true;  // "Screen&Option" under "&Help"
+    bool how = true;      // "HowTo&Play"
+};
+
+// infoWindow: the About box, the tips window and the pass notice. Its place is in twips from
+// the screen's top-left corner.
+struct InfoWindowView {
+    bool shown = false;
+    InfoMode mode = InfoMode::About;
+    std::string title = "About this program";
+    std::string heading;
+    std::string body;
+    bool bodyShown = false;
+    bool okShown = false;
+    TwipPoint place{45, 330};
+};
+
+// kalahmenang, "Game Statistics".
+struct StatisticsView {
+    bool shown = false;
+    std::string wins = "0";
+    std::string loses = "0";
+    std::string pwins = "0%";
+    std::string ploses = "0%";
+};
+
+struct WindowModel {
+    std::array<CardView, kSlotCount> cards{};
+    std::vector<int> stacking;  // the 28 slots, back to front
+
+    bool bannerShown = false;  // tanda, showing GameState::statusText
+    bool bannerInFront = true; // the screen option panel sends it behind everything
+    EndLabelsView endLabels;
+    std::array<TwipPoint, 2> connectors{{{14040, 1800}, {14040, 2280}}};  // hubung(0), hubung(1)
+    TimerView timer;  // jam
+
+    bool discardShown = true;  // mulai, zero-size; hidden once a game has ended
+    std::string discardCaption = "Discard";
+    Focus focus = Focus::Mulai;
+    bool mainEnabled = true;  // false while the pass notice or the statistics window is open
+    GapleChoiceView gapleChoice;
+
+    int playerLevel = 1;    // the check mark is on "Level 1" or "Level 2"
+    int computerLevel = 1;  // on "Level &1" or "Level &2"
+    MenuView menus;
+
+    int screenSetting = 99;     // 70..99, the screen option scroll bar
+    double scaleFactor = 1.0;   // F in force: a design value v is shown at v * F / 15 pixels
+    bool screenPanelOpen = false;
+
+    InfoWindowView infoWindow;
+    StatisticsView statistics;
+};
+
+}  // namespace tilvora

@@ -1,0 +1,53 @@
+#pragma once
+
+// The results file: the win and loss counts, three digits each, scrambled into twelve
+// characters, then any further characters (kept in place) and CR LF.
+
+#include "storage/storage.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tilvora {
+
+// Each plain character at position p (from 1) becomes a two-digit code of table
+// ((p - 1) mod 4) + 1. Plain texts have at most 20 characters.
+std::string ScrambleCode(std::string_view plain);
+
+// The inverse; a pair that is no code of its table contributes nothing.
+std::string UnscrambleCode(std::string_view code);
+
+// text with zeros in front to `width` characters; a longer or an empty text gives "".
+std::string PadZeros(std::string_view text, std::size_t width);
+
+// RecordResult modes.
+inline constexpr int kClearCounts = 0;
+inline constexpr int kRecordWin = 1;
+inline constexpr int kRecordLoss = 2;
+
+inline constexpr std::string_view kResetMessage =
+    "No. of Game has reached 999. Reset to 0 again.";
+
+// RecordResult: count a win (1), a loss (2) or clear both (0). With 999 or more games stored
+// the counts are first zeroed and `showMessage` is called with kResetMessage. When the file
+// cannot be read or written nothing is recorded and nothing is shown.
+void RecordResult(Storage& storage, int mode,
+                  const std::function<void(const std::string&)>& showMessage);
+
+// CheckResultsFile: write the file afresh with the scrambled "000000" when it cannot be read.
+void CheckResultsFile(Storage& storage);
+
+// What the statistics window shows.
+struct Statistics {
+    std::string wins;
+    std::string loses;
+    std::string pwins;
+    std::string ploses;
+};
+
+// ShowStatistics' values, or nothing when the results file cannot be read.
+std::optional<Statistics> readStatistics(Storage& storage);
+
+}  // namespace tilvora

@@ -1,0 +1,46 @@
+#pragma once
+
+// The settings file: one line "P/C/SS" and CR LF, the player level, the computer level and
+// the screen setting (70..99).
+
+#include "storage/storage.h"
+
+#include <string>
+#include <string_view>
+
+namespace tilvora {
+
+struct Settings {
+    int playerLevel = 1;
+    int computerLevel = 1;
+    int screenSetting = 99;
+};
+
+struct LoadedSettings {
+    Settings settings;  // the starting state with every step that was applied
+    bool ok = false;    // false: the file was unreadable or its screen field not in 70..99
+};
+
+// LoadSettings' reading of the file's content, step by step from `start`: the first
+// character "1" gives player level 1, anything else 2; the third likewise for the computer
+// level; the fifth and sixth characters read as a number must lie in 70..99. Steps applied
+// before a failure stay applied.
+LoadedSettings parseSettings(const std::optional<std::string>& content, Settings start = {});
+
+// The file's content for these values, e.g. "1/2/85\r\n".
+std::string formatSettings(int playerLevel, int computerLevel, int screenSetting);
+
+// The content written afresh when the file cannot be read at start-up.
+inline constexpr std::string_view kInitialSettings = "1/1/99\r\n";
+
+// A numeric conversion of text: the leading digits as a number, 0 when there are none.
+int leadingNumber(std::string_view text);
+
+// LoadSettings as the program start runs it: CheckResultsFile first, then the settings file;
+// on failure the file is written afresh with "1/1/99". Returns what applies.
+Settings LoadSettings(Storage& storage, Settings start = {});
+
+// SaveSettings: write the file; false when it could not be written.
+bool SaveSettings(Storage& storage, int playerLevel, int computerLevel, int screenSetting);
+
+}  // namespace tilvora
