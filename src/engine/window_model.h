@@ -53,8 +53,9 @@ struct MenuView {
     bool how = true;      // "HowTo&Play"
 };
 
-// infoWindow: the About box, the tips window and the pass notice. Its place is in twips from
-// the screen's top-left corner.
+// infoWindow: the About box, the tips window and the pass notice. Its place is in twips: from
+// the screen's top-left corner in About and Tips mode; in Pass mode in design twips of the main
+// window's client area (beside the end-0 card), to be scaled like the table.
 struct InfoWindowView {
     bool shown = false;
     InfoMode mode = InfoMode::About;
