@@ -1,35 +1,366 @@
 #include "engine/controller.h"
 
+#include "guidance/tips.h"
+#include "storage/results.h"
+#include "table/placement.h"
+
+#include <numeric>
+
 namespace tilvora {
+
+namespace {
+
+constexpr const char* kRefusesInput = "the main window refuses input";
+constexpr const char* kButtonHidden = "the button is hidden";
+
+}  // namespace
 
 Controller::Controller(Host& host, Storage& storage, Random& random, ScreenMetrics screen, AppInfo app)
     : m_host(host), m_storage(storage), m_random(random), m_screen(screen), m_app(std::move(app))
 {
+    m_model.stacking.resize(kSlotCount);
+    std::iota(m_model.stacking.begin(), m_model.stacking.end(), 0);
 }
 
-void Controller::start() {}
-EventResult Controller::doubleClick(int) { return EventResult::taken(); }
-EventResult Controller::keyPress(int) { return EventResult::taken(); }
-EventResult Controller::clickRight() { return EventResult::taken(); }
-EventResult Controller::clickLeft() { return EventResult::taken(); }
-EventResult Controller::clickCancel() { return EventResult::taken(); }
-EventResult Controller::clickPassOk() { return EventResult::taken(); }
-EventResult Controller::mouseDownNext() { return EventResult::taken(); }
-EventResult Controller::clickNext() { return EventResult::taken(); }
-EventResult Controller::clickStop() { return EventResult::taken(); }
-EventResult Controller::clickScreenOk() { return EventResult::taken(); }
-EventResult Controller::scroll(int) { return EventResult::taken(); }
-EventResult Controller::clickStatsOk() { return EventResult::taken(); }
-EventResult Controller::clickStatsClear() { return EventResult::taken(); }
-EventResult Controller::clickLink() { return EventResult::taken(); }
-EventResult Controller::menu(MenuCommand) { return EventResult::taken(); }
-EventResult Controller::closeMain() { return EventResult::taken(); }
-EventResult Controller::closeInfo() { return EventResult::taken(); }
-EventResult Controller::closeStats() { return EventResult::taken(); }
-void Controller::tick() {}
 double Controller::screenFactor() const
 {
     return m_model.screenSetting / 99.0 * 0.96 * (m_screen.heightTwips / 11520.0);
+}
+
+// ---- Events ----------------------------------------------------------------------------
+
+EventResult Controller::guard(bool mainWindowEvent) const
+{
+    if (m_exiting)
+        return EventResult::ignoredBecause("the program is ending");
+    if (m_messageDepth > 0)
+        return EventResult::ignoredBecause("a message box is open");
+    if (mainWindowEvent && !m_model.mainEnabled)
+        return EventResult::ignoredBecause(kRefusesInput);
+    return EventResult::taken();
+}
+
+void Controller::start()
+{
+    Form_Load();
+}
+
+EventResult Controller::doubleClick(int slot)
+{
+    assert(slot >= 0 && slot < kSlotCount);
+    if (auto refused = guard(true); refused.ignored)
+        return refused;
+    return k_DblClick(slot);
+}
+
+EventResult Controller::keyPress(int key)
+{
+    if (auto refused = guard(true); refused.ignored)
+        return refused;
+    const bool pressesButton = key == kKeyEnter || key == kKeySpace;
+    switch (m_model.focus) {
+    case Focus::Mulai:
+        if (!m_model.discardShown)
+            return EventResult::ignoredBecause("no game is in progress");
+        return pressesButton ? mulai_Click() : mulai_KeyPress(key);
+    case Focus::Hilang:
+        if (!pressesButton)  // the key catcher has no click of its own
+            hilang_KeyPress(key);
+        return EventResult::taken();
+    case Focus::CmdHow:
+        if (!m_state.tutorial.tutorialOn)
+            return EventResult::ignoredBecause(kButtonHidden);
+        if (pressesButton)
+            NextStep();
+        return EventResult::taken();
+    case Focus::None:
+        break;
+    }
+    return EventResult::ignoredBecause("nothing holds the keyboard focus");
+}
+
+EventResult Controller::clickRight()
+{
+    if (auto refused = guard(true); refused.ignored)
+        return refused;
+    if (!m_model.gapleChoice.open)
+        return EventResult::ignoredBecause(kButtonHidden);
+    kanan_Click();
+    return EventResult::taken();
+}
+
+EventResult Controller::clickLeft()
+{
+    if (auto refused = guard(true); refused.ignored)
+        return refused;
+    if (!m_model.gapleChoice.open)
+        return EventResult::ignoredBecause(kButtonHidden);
+    kiri_Click();
+    return EventResult::taken();
+}
+
+EventResult Controller::clickCancel()
+{
+    if (auto refused = guard(true); refused.ignored)
+        return refused;
+    if (!m_model.gapleChoice.open)
+        return EventResult::ignoredBecause(kButtonHidden);
+    canc_Click();
+    return EventResult::taken();
+}
+
+EventResult Controller::clickPassOk()
+{
+    if (auto refused = guard(false); refused.ignored)
+        return refused;
+    if (!m_model.infoWindow.shown || !m_model.infoWindow.okShown)
+        return EventResult::ignoredBecause(kButtonHidden);
+    ctrcom_Click();
+    return EventResult::taken();
+}
+
+EventResult Controller::mouseDownNext()
+{
+    if (auto refused = guard(true); refused.ignored)
+        return refused;
+    if (!m_state.tutorial.tutorialOn)
+        return EventResult::ignoredBecause(kButtonHidden);
+    m_state.tutorial.pointerStartX = 112;
+    m_state.tutorial.pointerStartY = 230;
+    m_pointerFromNextButton = true;
+    return EventResult::taken();
+}
+
+EventResult Controller::clickNext()
+{
+    if (auto refused = guard(true); refused.ignored)
+        return refused;
+    if (!m_state.tutorial.tutorialOn)
+        return EventResult::ignoredBecause(kButtonHidden);
+    NextStep();
+    return EventResult::taken();
+}
+
+EventResult Controller::clickStop()
+{
+    if (auto refused = guard(true); refused.ignored)
+        return refused;
+    if (!m_state.tutorial.tutorialOn)
+        return EventResult::ignoredBecause(kButtonHidden);
+    StopTutorial();
+    return EventResult::taken();
+}
+
+EventResult Controller::clickScreenOk()
+{
+    if (auto refused = guard(true); refused.ignored)
+        return refused;
+    if (!m_model.screenPanelOpen)
+        return EventResult::ignoredBecause(kButtonHidden);
+    CloseScreenPanel();
+    return EventResult::taken();
+}
+
+EventResult Controller::scroll(int value)
+{
+    assert(value >= 70 && value <= 99);
+    if (auto refused = guard(true); refused.ignored)
+        return refused;
+    if (!m_model.screenPanelOpen)
+        return EventResult::ignoredBecause("the scroll bar is hidden");
+    scrctrl_Change(value);
+    return EventResult::taken();
+}
+
+EventResult Controller::clickStatsOk()
+{
+    if (auto refused = guard(false); refused.ignored)
+        return refused;
+    if (!m_model.statistics.shown)
+        return EventResult::ignoredBecause("the statistics window is not open");
+    tutuprec_Click();
+    return EventResult::taken();
+}
+
+EventResult Controller::clickStatsClear()
+{
+    if (auto refused = guard(false); refused.ignored)
+        return refused;
+    if (!m_model.statistics.shown)
+        return EventResult::ignoredBecause("the statistics window is not open");
+    hapusrec_Click();
+    return EventResult::taken();
+}
+
+EventResult Controller::closeStats()
+{
+    if (auto refused = guard(false); refused.ignored)
+        return refused;
+    if (!m_model.statistics.shown)
+        return EventResult::ignoredBecause("the statistics window is not open");
+    tutuprec_Click();  // closing by the frame gives input back as OK does
+    return EventResult::taken();
+}
+
+EventResult Controller::clickLink()
+{
+    if (auto refused = guard(false); refused.ignored)
+        return refused;
+    if (!m_model.infoWindow.shown)
+        return EventResult::ignoredBecause("the information window is not open");
+    OpenHomePage();
+    return EventResult::taken();
+}
+
+EventResult Controller::closeInfo()
+{
+    if (auto refused = guard(false); refused.ignored)
+        return refused;
+    if (!m_model.infoWindow.shown)
+        return EventResult::ignoredBecause("the information window is not open");
+    if (m_model.infoWindow.okShown) {
+        ctrcom_Click();  // a pass notice closed by its frame acts as its OK
+        return EventResult::taken();
+    }
+    m_model.infoWindow = InfoWindowView{};  // the next use starts from the design state
+    return EventResult::taken();
+}
+
+EventResult Controller::menu(MenuCommand command)
+{
+    if (auto refused = guard(true); refused.ignored)
+        return refused;
+
+    const MenuView& menus = m_model.menus;
+    const auto disabled = [] { return EventResult::ignoredBecause("the menu entry is disabled"); };
+    switch (command) {
+    case MenuCommand::PlayerLevel1:
+    case MenuCommand::PlayerLevel2:
+        if (!menus.file)
+            return disabled();
+        setPlayerLevel(command == MenuCommand::PlayerLevel1 ? 1 : 2);
+        break;
+    case MenuCommand::ComputerLevel1:
+    case MenuCommand::ComputerLevel2:
+        if (!menus.file)
+            return disabled();
+        setComputerLevel(command == MenuCommand::ComputerLevel1 ? 1 : 2);
+        break;
+    case MenuCommand::NewGame:  // rg_Click
+        if (!menus.file)
+            return disabled();
+        abandonRunningGame();
+        restart();
+        break;
+    case MenuCommand::Statistics:
+        if (!menus.file)
+            return disabled();
+        stat_Click();
+        break;
+    case MenuCommand::Exit:  // exit_Click
+        if (!menus.file)
+            return disabled();
+        abandonRunningGame();
+        m_exiting = true;
+        m_host.quit();
+        break;
+    case MenuCommand::About:
+        ShowAbout();
+        break;
+    case MenuCommand::Tips:
+        ShowTips();
+        break;
+    case MenuCommand::Homepage:
+        OpenHomePage();
+        break;
+    case MenuCommand::HelpScreen:
+        if (!menus.helpscr)
+            return disabled();
+        OpenScreenPanel();
+        break;
+    case MenuCommand::Screen:
+        if (!menus.scr)
+            return disabled();
+        OpenScreenPanel();
+        break;
+    case MenuCommand::HowTo:
+        if (!menus.how)
+            return disabled();
+        StartTutorial();
+        break;
+    }
+    return EventResult::taken();
+}
+
+EventResult Controller::closeMain()  // Form_Unload
+{
+    if (m_exiting)
+        return EventResult::taken();  // Exit has run the closing step already
+    if (m_messageDepth > 0)
+        return EventResult::ignoredBecause("a message box is open");
+    abandonRunningGame();
+    m_exiting = true;
+    m_host.quit();
+    return EventResult::taken();
+}
+
+void Controller::tick()
+{
+    if (m_exiting || m_messageDepth > 0 || !m_model.timer.running)
+        return;  // held back: no rule may run under an open message
+    jam_Timer();
+}
+
+// ---- Shared steps ----------------------------------------------------------------------
+
+bool Controller::layCurrentCard()
+{
+    stopTimer();
+    const Placement placement = Cocok(m_state, m_model);
+    if (!placement.laid)
+        return false;
+    // No glide when the player holds no card that fits the new ends.
+    if (m_state.NoMatchingCard(Side::Player) == 0) {
+        if (auto path = glidePath(placement.from, placement.to); !path.empty())
+            m_host.cardGlides(m_state.currentSlot, path);
+    }
+    return true;
+}
+
+void Controller::startTimer(int intervalMs)
+{
+    m_model.timer = {true, intervalMs};
+    m_host.startTimer(intervalMs);
+}
+
+void Controller::stopTimer()
+{
+    m_model.timer.running = false;
+    m_host.stopTimer();
+}
+
+void Controller::showMessage(const std::string& text)
+{
+    ++m_messageDepth;
+    m_host.showMessage(text);
+    --m_messageDepth;
+}
+
+void Controller::recordResult(int mode)
+{
+    RecordResult(m_storage, mode, [this](const std::string& text) { showMessage(text); });
+}
+
+std::string Controller::turnText(const std::string& text) const
+{
+    return m_state.tutorial.tutorialOn ? text + ". Click Next" : text;
+}
+
+void Controller::showBanner(std::string text)
+{
+    m_state.statusText = std::move(text);
+    m_model.bannerInFront = true;
+    m_model.bannerShown = true;
 }
 
 }  // namespace tilvora

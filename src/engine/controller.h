@@ -101,6 +101,78 @@ public:
 private:
     friend class ControllerAccess;  // tests reach the procedures through this
 
+    // Program start and the deal (engine/deal.cpp).
+    void Form_Load();  // the program start, run again by every restart
+    void Awal();       // shuffle, deal and open the game
+    void discard00();  // lay the 0-0 card and hand the turn on
+    void restart();    // firstDealDone = 1, then the program start again
+
+    // Turns and passes (engine/turns.cpp).
+    void jam_Timer();        // the turn timer's tick
+    void komputer();         // the computer's turn
+    void computerMove();     // choose, uncover and lay the computer's card
+    void playerPassCheck();  // after the computer's card: must the player pass?
+    void ctrcom_Click();     // the pass notice's OK
+    void lastmove();         // after every computer turn and the player's pass
+    void handOverToComputer();
+
+    // The end of a game and leaving one (engine/ending.cpp).
+    void player_akhir();    // after the player's card: a win, or the computer's turn
+    void computer_akhir();  // the computer has laid its last card
+    void deadlock();        // neither side can move
+    void Hitung();          // both hand sums
+    void akhirmain();       // show the end of the game and stop play
+    void abandonRunningGame();  // the abort notice and a loss, while a game runs
+    void BukaCover();       // uncover the card in currentSlot
+
+    // The player's move and the Gaple choice (table/player_move.cpp).
+    EventResult k_DblClick(int slot);
+    EventResult mulai_Click();
+    EventResult mulai_KeyPress(int key);
+    void hilang_KeyPress(int key);
+    bool isGapleCard(int slot) const;
+    void openGapleChoice(int slot, bool withTips);
+    void closeGapleChoice();
+    void kiri_Click();
+    void kanan_Click();
+    void canc_Click();
+    void layGapleCard();
+
+    // The tutorial (guidance/tutorial.cpp).
+    void StartTutorial();
+    void NextStep();
+    void DemoTick();
+    void StopTutorial();
+    void EndTutorial();  // how_hilang
+    void MouseMv();
+    void MoveMouse(float x, float y, const PointerAim& aim);
+
+    // Menus, the information window, statistics and the screen option panel
+    // (engine/windows.cpp).
+    void setPlayerLevel(int level);
+    void setComputerLevel(int level);
+    void saveSettings();
+    void ShowTips();
+    void ShowAbout();
+    void OpenHomePage();
+    void stat_Click();
+    void ShowStatistics();
+    void hapusrec_Click();
+    void tutuprec_Click();
+    void OpenScreenPanel();
+    void CloseScreenPanel();
+    void scrctrl_Change(int value);
+
+    // Shared steps.
+    bool layCurrentCard();  // stop the timer, Cocok, and the glide hint; true when laid
+    void startTimer(int intervalMs);
+    void stopTimer();
+    void showMessage(const std::string& text);
+    void recordResult(int mode);
+    void showBanner(std::string text);  // the turn banner, ". Click Next" added in the tutorial
+    std::string turnText(const std::string& text) const;
+    EventResult guard(bool mainWindowEvent) const;  // refuse events that cannot arrive now
+
     Host& m_host;
     Storage& m_storage;
     Random& m_random;
@@ -110,8 +182,13 @@ private:
     GameState m_state;
     WindowModel m_model;
 
-    int m_messageDepth = 0;  // a modal message is open: no other event may run a rule
-    bool m_exiting = false;
+    int m_messageDepth = 0;        // a modal message is open: no other event may run a rule
+    bool m_exiting = false;        // the program is ending: nothing more runs
+    bool m_settingsUnsaved = false;  // a level or screen change could not be written
+    bool m_pointerFromNextButton = true;  // the next glide starts on "NEXT >"
+    int m_lastDemoSlot = -1;
+    bool m_lastDemoTopNumber = true;
+    bool m_demoTopNumber = true;
 };
 
 }  // namespace tilvora

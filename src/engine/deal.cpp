@@ -1,0 +1,184 @@
+#include "engine/deal.h"
+
+#include "engine/controller.h"
+#include "guidance/tips.h"
+#include "storage/settings.h"
+#include "table/geometry.h"
+#include "table/placement.h"
+
+#include <chrono>
+#include <numeric>
+#include <utility>
+
+namespace tilvora {
+
+double clockSeedValue(int year, int minute, int second)
+{
+    const int divisor = second + minute;
+    return divisor == 0 ? static_cast<double>(year) : static_cast<double>(year) / divisor;
+}
+
+double clockSeedValue(const std::tm& now)
+{
+    return clockSeedValue(now.tm_year + 1900, now.tm_min, now.tm_sec);
+}
+
+std::array<int, kSlotCount> shuffledSlots(Random& random)
+{
+    std::array<int, kSlotCount> order{};
+    std::iota(order.begin(), order.end(), 0);
+    for (int i = 0; i < kSlotCount; ++i) {
+        const int r = kSlotCount - 1 - i;
+        const int j = static_cast<int>(random.next() * r);
+        std::swap(order[r], order[j]);
+    }
+    return order;
+}
+
+namespace {
+
+std::tm localNow()
+{
+    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm local{};
+    localtime_r(&now, &local);
+    return local;
+}
+
+}  // namespace
+
+void Controller::restart()
+{
+    m_state.firstDealDone = 1;
+    Form_Load();
+}
+
+void Controller::Form_Load()
+{
+    m_state.gameOver = 0;
+    m_model.discardShown = true;
+    for (CardView& card : m_model.cards)
+        card.shown = false;
+
+    const Settings current{m_model.playerLevel, m_model.computerLevel, m_model.screenSetting};
+    // A level or screen change that could not be written still applies for this run.
+    const Settings settings = m_settingsUnsaved ? current : LoadSettings(m_storage, current);
+    m_model.playerLevel = settings.playerLevel;
+    m_model.computerLevel = settings.computerLevel;
+    m_model.screenSetting = settings.screenSetting;
+
+    Awal();
+}
+
+void Controller::Awal()
+{
+    stopTimer();
+    m_random.reseed(clockSeedValue(localNow()));
+
+    m_model.endLabels = EndLabelsView{};
+    m_state.handSum = {};
+    m_state.armLength = {0, 0};
+    m_state.cardsLeft = {kHandSize, kHandSize};
+    m_state.passCount = {};
+    m_model.connectors = {geometry::kConnectorParking[0], geometry::kConnectorParking[1]};
+    m_state.end1RequestedByPlayer = 0;
+    m_state.end1RequestedByComputer = 0;
+    m_state.computerReplyPending = false;
+    m_model.gapleChoice = GapleChoiceView{};
+    if (m_model.focus == Focus::Hilang)
+        m_model.focus = Focus::Mulai;
+    std::iota(m_model.stacking.begin(), m_model.stacking.end(), 0);
+
+    const std::array<int, kSlotCount> slotOf = shuffledSlots(m_random);
+    int n = 0;
+    for (int top = 0; top <= 6; ++top) {
+        for (int bottom = top; bottom <= 6; ++bottom) {
+            const int slot = slotOf[n++];
+            m_state.cards[slot].topNumber = top;
+            m_state.cards[slot].bottomNumber = bottom;
+            m_model.cards[slot].place = geometry::handPlace(slot);
+        }
+    }
+
+    // The first deal scales the whole window; later ones keep the factor in force.
+    m_model.scaleFactor = screenFactor();
+
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+        m_state.cards[slot].cardState = kInHand;
+        m_model.cards[slot].topColour = Colour::Green;
+        m_model.cards[slot].bottomColour = Colour::Green;
+    }
+    m_state.keyboardSlot = kSelectionAfterPass;
+
+    const bool covered = m_model.playerLevel == 2;
+    for (int slot = kComputerSlots.first; slot <= kComputerSlots.last; ++slot)
+        m_state.cards[slot].coverShown = covered;
+
+    showMessage("Starting with discarding 0-0 card.");
+
+    for (CardView& card : m_model.cards)
+        card.shown = true;
+
+    discard00();
+
+    if (m_state.cardWasLaid == 1)
+        startTimer(1000);
+}
+
+void Controller::discard00()
+{
+    TutorialState& tutorial = m_state.tutorial;
+    tutorial.openingJustLaid = 1;
+    m_state.tipText = tips::openingTip();
+
+    int slot = 0;
+    while (!(m_state.cards[slot].topNumber == 0 && m_state.cards[slot].bottomNumber == 0))
+        ++slot;
+    m_state.currentSlot = slot;
+    m_state.activeNumber = {m_state.cards[slot].topNumber, m_state.cards[slot].bottomNumber};
+
+    const TwipPoint from = m_model.cards[slot].place;
+    const TwipPoint opening = geometry::tablePlace(geometry::kOpeningColumn, geometry::kOpeningPosition);
+    m_model.cards[slot].place = opening;
+    if (m_state.NoMatchingCard(Side::Player) == 0) {
+        if (auto path = glidePath(from, opening); !path.empty())
+            m_host.cardGlides(slot, path);
+    }
+
+    m_state.endCardSlot = {slot, slot};
+    m_model.cards[slot].topColour = Colour::Green;
+    m_model.cards[slot].bottomColour = Colour::Green;
+    m_state.cards[slot].cardState = kOnTable;
+    m_state.cardWasLaid = 1;
+    m_state.cards[slot].coverShown = false;
+
+    m_model.discardCaption = "Discard";
+    m_model.focus = Focus::Mulai;
+
+    if (ownerOf(slot) == Side::Computer) {
+        m_state.cardsLeft.computer = kHandSize - 1;
+        m_state.cardWasLaid = 0;
+        m_state.statusText = turnText("Your Turn");
+        tips::GeneralTip(m_state.tipText, m_state.activeNumber[kEnd0], m_state.activeNumber[kEnd1]);
+        m_model.bannerInFront = true;
+        m_model.bannerShown = true;
+        playerPassCheck();
+    } else {
+        m_state.cardsLeft.player = kHandSize - 1;
+        m_state.cardWasLaid = 1;
+        m_state.statusText = "Computer's Turn";
+        tutorial.computerTurnHeld = 0;
+        tutorial.demoComputerNext = 0;
+        m_model.bannerInFront = true;
+        m_model.bannerShown = true;
+        m_state.tipText += tips::kComputerResponds;
+        m_state.computerReplyPending = true;
+    }
+
+    m_state.keyboardSlot = kNoSelection;
+
+    if (tutorial.tutorialFresh == 1)
+        startTimer(1000);
+}
+
+}  // namespace tilvora

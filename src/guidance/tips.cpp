@@ -1,0 +1,102 @@
+#include "guidance/tips.h"
+
+namespace tilvora::tips {
+
+namespace {
+
+std::string digit(int number)
+{
+    return std::to_string(number);
+}
+
+std::string withHeader(std::string_view text)
+{
+    std::string tip(kHeader);
+    tip += text;
+    return tip;
+}
+
+std::string activeNumbersAre(int activeNumber0, int activeNumber1)
+{
+    return " The active numbers are " + digit(activeNumber0) + " and " + digit(activeNumber1) + ".";
+}
+
+}  // namespace
+
+void GeneralTip(std::string& tipText, int activeNumber0, int activeNumber1)
+{
+    tipText += " You can discard your card either by double-clicking it";
+    tipText += " or select by pushing the 'p' key then push the Enter or Space key to discard.";
+    tipText += " Computer will automatically react to your move.";
+    tipText += kLineBreak;
+    tipText += "You can also make computer's cards invisible by changing the Player Level to Level 2.";
+    tipText += kLineBreak;
+    tipText += "The card you can move is a card whose at least one of its numbers matches one of "
+               "the active numbers on the table.";
+    tipText += " The active numbers now are " + digit(activeNumber0) + " and " + digit(activeNumber1) + ".";
+}
+
+std::string openingTip()
+{
+    return withHeader("The 0-0 card has been automatically discarded. ");
+}
+
+std::string computerPassTip(int activeNumber0, int activeNumber1)
+{
+    return withHeader(" Computer has no card which matches the active numbers on the table.") +
+           activeNumbersAre(activeNumber0, activeNumber1);
+}
+
+void appendPlayerPassTip(std::string& tipText, int activeNumber0, int activeNumber1)
+{
+    tipText += " You have no card which matches the active numbers on the table.";
+    tipText += activeNumbersAre(activeNumber0, activeNumber1);
+}
+
+std::string computerMovesAgainTip()
+{
+    return withHeader("Computer has moved its card again as you passed. ");
+}
+
+std::string playerWinsTip()
+{
+    return withHeader(std::string("You have no more card left, so you win this game.") + kLineBreak +
+                      "Start a new game by selecting the Menu button.");
+}
+
+std::string computerWinsTip()
+{
+    return withHeader(std::string("Computer has no more card left, so Computer wins this game.") +
+                      kLineBreak + "Start a new game by selecting the Menu button.");
+}
+
+std::string deadlockTip()
+{
+    return withHeader(
+        " Both you and Computer have no matching card. This is a deadlock, and the game is over."
+        " The winner is the one who has less sum of numbers of the cards left. But if this sum is"
+        " equal, the one who has less pieces of card left is the winner.");
+}
+
+std::string gapleChoiceTip(int activeNumber0, int activeNumber1)
+{
+    std::string tip(kHeader);
+    tip += " You can make Computer in difficult situation by imposing GAPLE, ";
+    tip += "that is the situation when the two active numbers are the same.";
+    tip += "The active numbers now are " + digit(activeNumber0) + " and " + digit(activeNumber1) + ".";
+    tip += kLineBreak;
+    tip += "Push the button corresponding to the number you want to be the active number.";
+    tip += " Or alternatively you can directly push the number key on the keyboard.";
+    tip += kLineBreak;
+    tip += "You can also cancel making GAPLE by pushing the Cancel button or directly pushing the "
+           "Cancel key on the keyboard.";
+    return tip;
+}
+
+std::string demonstratedCardTip(int topNumber, int bottomNumber)
+{
+    return "You have just discarded card " + digit(topNumber) + "-" + digit(bottomNumber) + ". " +
+           "Now computer's turn to discard his card.";
+}
+
+}  // namespace tilvora::tips

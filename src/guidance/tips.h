@@ -1,0 +1,48 @@
+#pragma once
+
+// The situation tips: every text that tipText takes, in one place. A line break in a tip is
+// the single character 13.
+
+#include <string>
+#include <string_view>
+
+namespace tilvora::tips {
+
+inline constexpr char kLineBreak = '\r';
+
+// "Tips for this situation:" and two line breaks; most situations start afresh with it.
+inline constexpr std::string_view kHeader = "Tips for this situation:\r\r";
+
+// The heading line of the tips window and the pass notice (two blanks after "GAME").
+inline constexpr std::string_view kWindowHeading =
+    "TIPS OF GAME  (The content of help below changes according to the situation)";
+inline constexpr std::string_view kWindowTitle = "Tips of Game";
+
+// GeneralTip (gnr): append the general tip, naming the two active numbers.
+void GeneralTip(std::string& tipText, int activeNumber0, int activeNumber1);
+
+// The opening: header and "The 0-0 card has been automatically discarded. ".
+std::string openingTip();
+// Appended when the player held the 0-0 card and the computer answers next.
+inline constexpr std::string_view kComputerResponds =
+    "And computer has responded. It is now your turn to move your card.";
+
+// The computer cannot move and passes.
+std::string computerPassTip(int activeNumber0, int activeNumber1);
+// Appended when the player has no card to answer the computer's card.
+void appendPlayerPassTip(std::string& tipText, int activeNumber0, int activeNumber1);
+// The pass notice confirmed: the computer moves again.
+std::string computerMovesAgainTip();
+
+std::string playerWinsTip();
+std::string computerWinsTip();
+std::string deadlockTip();
+
+// The Gaple choice opened by a double-click.
+std::string gapleChoiceTip(int activeNumber0, int activeNumber1);
+
+// The tutorial: "NEXT >" lets the computer move; the demonstrated card has been laid.
+inline constexpr std::string_view kComputerHasMoved = "Computer has moved its card. ";
+std::string demonstratedCardTip(int topNumber, int bottomNumber);
+
+}  // namespace tilvora::tips

@@ -1,0 +1,166 @@
+// The player's move by mouse and keyboard, and the Gaple choice of the end.
+
+#include "engine/controller.h"
+#include "guidance/tips.h"
+
+namespace tilvora {
+
+namespace {
+
+constexpr const char* kReplyPending = "the computer's reply is pending";
+
+void paintNumbers(WindowModel& model, int slot, Colour colour)
+{
+    model.cards[slot].topColour = colour;
+    model.cards[slot].bottomColour = colour;
+}
+
+}  // namespace
+
+bool Controller::isGapleCard(int slot) const
+{
+    const Card& card = m_state.cards[slot];
+    const int end0 = m_state.activeNumber[kEnd0];
+    const int end1 = m_state.activeNumber[kEnd1];
+    return card.inHand() && !card.isDouble() &&
+           ((card.topNumber == end0 && card.bottomNumber == end1) ||
+            (card.bottomNumber == end0 && card.topNumber == end1));
+}
+
+EventResult Controller::k_DblClick(int slot)
+{
+    if (m_state.tutorial.tutorialOn)
+        return EventResult::ignoredBecause("the tutorial lays the player's cards");
+    if (m_state.computerReplyPending)
+        return EventResult::ignoredBecause(kReplyPending);
+    if (m_model.gapleChoice.open)
+        canc_Click();  // so that the choice's card can never be laid a second time
+
+    m_state.tipText = std::string(tips::kHeader);
+    if (ownerOf(slot) == Side::Computer || !m_model.discardShown)
+        return EventResult::taken();
+
+    m_state.keyboardSlot = slot;
+    if (m_state.cards[slot].inHand() && isGapleCard(slot) && m_state.cardsLeft.player > 1)
+        openGapleChoice(slot, true);
+    else
+        mulai_Click();
+
+    for (int s = kPlayerSlots.first; s <= kPlayerSlots.last; ++s)
+        paintNumbers(m_model, s, Colour::Green);
+    m_state.keyboardSlot = kNoSelection;
+    return EventResult::taken();
+}
+
+EventResult Controller::mulai_Click()
+{
+    if (m_model.screenPanelOpen)
+        CloseScreenPanel();
+    if (m_state.computerReplyPending)
+        return EventResult::ignoredBecause(kReplyPending);
+
+    const int slot = m_state.keyboardSlot;
+    if (slot != kNoSelection && m_state.cards[slot].inHand()) {
+        m_state.tipText = std::string(tips::kHeader);
+        m_state.currentSlot = slot;
+        m_state.keyboardSlot = kNoSelection;
+        if (layCurrentCard()) {
+            --m_state.cardsLeft.player;
+            player_akhir();
+        }
+    }
+    m_state.cardWasLaid = 0;
+    return EventResult::taken();
+}
+
+EventResult Controller::mulai_KeyPress(int key)
+{
+    if (m_model.screenPanelOpen)
+        CloseScreenPanel();
+    if (key != 'p' && key != 'P')
+        return EventResult::taken();
+    if (m_state.computerReplyPending)
+        return EventResult::ignoredBecause(kReplyPending);
+
+    const int from = m_state.keyboardSlot;
+    if (from < kSlotCount)
+        paintNumbers(m_model, from, Colour::Green);
+
+    // Twelve slots after the selection, round the hand: the one just before it is never seen.
+    for (int j = from + 1; j <= from + 12; ++j) {
+        const int slot = j > kPlayerSlots.last ? j - kHandSize : j;
+        if (!m_state.cards[slot].inHand())
+            continue;
+        m_state.keyboardSlot = slot;
+        paintNumbers(m_model, slot, Colour::Red);
+        if (isGapleCard(slot))
+            openGapleChoice(slot, false);
+        break;
+    }
+    return EventResult::taken();
+}
+
+void Controller::openGapleChoice(int slot, bool withTips)
+{
+    const int end0 = m_state.activeNumber[kEnd0];
+    const int end1 = m_state.activeNumber[kEnd1];
+    GapleChoiceView& choice = m_model.gapleChoice;
+    choice.open = true;
+    m_model.bannerShown = true;
+    m_state.statusText = "'Gaple!'   Choose One";
+    // Each button shows the number that both ends will show when it is pressed.
+    choice.leftCaption = "Gaple  " + std::to_string(end0);
+    choice.rightCaption = "Gaple  " + std::to_string(end1);
+    m_model.focus = Focus::Hilang;
+    if (withTips)
+        m_state.tipText = tips::gapleChoiceTip(end0, end1);
+    m_state.currentSlot = slot;
+}
+
+void Controller::closeGapleChoice()
+{
+    m_model.gapleChoice.open = false;
+    m_model.focus = Focus::Mulai;
+}
+
+void Controller::kiri_Click()
+{
+    m_state.end1RequestedByPlayer = 1;
+    layGapleCard();
+}
+
+void Controller::kanan_Click()
+{
+    layGapleCard();
+}
+
+void Controller::layGapleCard()
+{
+    m_state.tipText = std::string(tips::kHeader);
+    closeGapleChoice();
+    m_model.bannerShown = false;
+    // The card fits the chosen end by construction.
+    layCurrentCard();
+    --m_state.cardsLeft.player;
+    player_akhir();
+}
+
+void Controller::canc_Click()
+{
+    m_state.tipText = std::string(tips::kHeader);
+    tips::GeneralTip(m_state.tipText, m_state.activeNumber[kEnd0], m_state.activeNumber[kEnd1]);
+    m_state.statusText = turnText("Your Turn");
+    closeGapleChoice();
+}
+
+void Controller::hilang_KeyPress(int key)
+{
+    if (key == kKeyEsc)
+        canc_Click();
+    else if (key == '0' + m_state.activeNumber[kEnd0])
+        kiri_Click();
+    else if (key == '0' + m_state.activeNumber[kEnd1])
+        kanan_Click();
+}
+
+}  // namespace tilvora
