@@ -1,15 +1,204 @@
-// The how-to-play tutorial: a guided game in which "NEXT >" makes each move happen.
+// The how-to-play tutorial: a guided game in which "NEXT >" makes each move happen, the
+// player's moves demonstrated with the real mouse pointer.
 
 #include "engine/controller.h"
+#include "guidance/tips.h"
+#include "table/geometry.h"
+
+#include <cmath>
 
 namespace tilvora {
 
-void Controller::StartTutorial() {}
-void Controller::NextStep() {}
-void Controller::DemoTick() {}
-void Controller::StopTutorial() {}
-void Controller::EndTutorial() {}
-void Controller::MouseMv() {}
-void Controller::MoveMouse(float, float, const PointerAim&) {}
+namespace {
+
+// Pointer units are pixels of a screen with 15 twips per pixel; these factors turn window
+// twips into them, and 50 twips aim just inside the card's edge.
+constexpr double kUnitsPerTwipX = 150.0 / 2230.0;
+constexpr double kUnitsPerTwipY = 150.0 / 2050.0;
+constexpr double kInsideEdge = 50;
+constexpr double kOffScreen = 5000;  // pushes the pointer into the screen's corner
+
+}  // namespace
+
+void Controller::StartTutorial()
+{
+    TutorialState& tutorial = m_state.tutorial;
+    tutorial.tutorialOn = true;
+    tutorial.tutorialFresh = 1;
+    tutorial.demoComputerNext = 0;
+    tutorial.demoRunning = 0;
+    tutorial.computerTurnHeld = 1;
+    restart();  // the game in progress is dropped and not recorded
+    m_model.menus.file = false;
+    m_model.menus.scr = false;
+    m_model.menus.helpscr = false;
+}
+
+void Controller::StopTutorial()
+{
+    stopTimer();
+    EndTutorial();
+    restart();
+}
+
+void Controller::EndTutorial()
+{
+    TutorialState& tutorial = m_state.tutorial;
+    tutorial.tutorialOn = false;
+    tutorial.tutorialFresh = 0;
+    m_model.menus = MenuView{};
+    tutorial.demoComputerNext = 0;
+    tutorial.demoRunning = 0;
+    tutorial.computerTurnHeld = 0;
+    if (m_model.focus == Focus::CmdHow)
+        m_model.focus = Focus::None;
+}
+
+void Controller::NextStep()
+{
+    TutorialState& tutorial = m_state.tutorial;
+    m_state.tipText = std::string(tips::kHeader);
+
+    // A press during a demonstration only refreshes the tip: the card is still on its way.
+    if (tutorial.demoRunning == 1)
+        return;
+
+    // The computer's move is due, or its timed answer to the player's 0-0 card has not come
+    // yet: it comes now, before any move of the player's is shown.
+    if (tutorial.demoComputerNext == 1 || m_state.computerReplyPending) {
+        m_state.tipText += tips::kComputerHasMoved;
+        komputer();
+        return;
+    }
+
+    const bool forward = 2 * m_random.next() > 1;
+    int chosen = -1;
+    for (int i = 0; i < kHandSize && chosen < 0; ++i) {
+        const int slot = forward ? i : kPlayerSlots.last - i;
+        m_state.currentSlot = slot;
+        if (m_state.cards[slot].inHand() && m_state.fits(slot))
+            chosen = slot;
+    }
+    if (chosen < 0)
+        return;  // nothing fits: there is no move to demonstrate
+
+    tutorial.openingJustLaid = 0;
+    tutorial.demoComputerNext = 1;
+    stopTimer();
+    tutorial.demoRunning = 1;
+    MouseMv();
+}
+
+void Controller::MouseMv()
+{
+    TutorialState& tutorial = m_state.tutorial;
+    const int slot = m_state.currentSlot;
+    const Card& card = m_state.cards[slot];
+    const double scale = screenFactor();
+    const TwipPoint place = m_model.cards[slot].place;
+
+    struct Case {
+        bool matches;
+        bool topNumber;
+        int end;
+    };
+    const Case cases[] = {
+        {card.topNumber == m_state.activeNumber[kEnd0], true, kEnd0},
+        {card.bottomNumber == m_state.activeNumber[kEnd0], false, kEnd0},
+        {card.topNumber == m_state.activeNumber[kEnd1], true, kEnd1},
+        {card.bottomNumber == m_state.activeNumber[kEnd1], false, kEnd1},
+    };
+    for (const Case& c : cases) {
+        if (!c.matches)
+            continue;
+        CardView& view = m_model.cards[slot];
+        (c.topNumber ? view.topColour : view.bottomColour) = Colour::Red;
+
+        // The end card shows the active number on its far half.
+        const int n = m_state.armLength[c.end];
+        CardView& endCard = m_model.cards[m_state.endCardSlot[c.end]];
+        if (n > 0) {
+            const bool farIsTop = c.end == kEnd0 ? (n <= 7 || n > 21) : (n >= 7 && n <= 20);
+            (farIsTop ? endCard.topColour : endCard.bottomColour) = Colour::Red;
+        }
+
+        const double top = place.top * scale;
+        const double half = c.topNumber ? 0 : geometry::kCardHeight * scale / 2;
+        tutorial.pointerOffsetY = (top + half + kInsideEdge) * kUnitsPerTwipY - tutorial.pointerStartY;
+        m_demoTopNumber = c.topNumber;
+        break;
+    }
+
+    tutorial.pointerStep = 0;
+    tutorial.pointerOffsetX = (place.left * scale + kInsideEdge) * kUnitsPerTwipX - tutorial.pointerStartX;
+    startTimer(60);
+}
+
+void Controller::DemoTick()
+{
+    TutorialState& tutorial = m_state.tutorial;
+    const int step = ++tutorial.pointerStep;
+    const int glideSteps = static_cast<int>(
+        std::hypot(tutorial.pointerOffsetX, tutorial.pointerOffsetY) / 10);
+    const double k = 15.0 / m_screen.twipsPerPixelX;
+    const double targetX = tutorial.pointerStartX + tutorial.pointerOffsetX;
+    const double targetY = tutorial.pointerStartY + tutorial.pointerOffsetY;
+
+    PointerAim aim;
+    aim.fromNextButton = m_pointerFromNextButton;
+    aim.fromSlot = m_lastDemoSlot;
+    aim.fromTopNumber = m_lastDemoTopNumber;
+    aim.slot = m_state.currentSlot;
+    aim.topNumber = m_demoTopNumber;
+
+    const auto away = [&] {
+        aim.kind = PointerAim::Kind::Away;
+        MoveMouse(static_cast<float>(kOffScreen * k), static_cast<float>(kOffScreen * k), aim);
+    };
+    const auto onCard = [&] {
+        aim.kind = PointerAim::Kind::OnCard;
+        MoveMouse(static_cast<float>(targetX * k), static_cast<float>(targetY * k), aim);
+    };
+
+    if (step <= glideSteps) {
+        const double progress = static_cast<double>(step) / glideSteps;
+        aim.kind = PointerAim::Kind::Glide;
+        aim.progress = progress;
+        MoveMouse(static_cast<float>((tutorial.pointerStartX + tutorial.pointerOffsetX * progress) * k),
+                  static_cast<float>((tutorial.pointerStartY + tutorial.pointerOffsetY * progress) * k),
+                  aim);
+    } else if (step < glideSteps + 3) {
+        away();
+    } else if (step == glideSteps + 3) {
+        onCard();
+    } else if (step < glideSteps + 6) {
+        away();
+    } else if (step == glideSteps + 6) {
+        onCard();
+    } else if (step == glideSteps + 10) {
+        tutorial.pointerStartX += tutorial.pointerOffsetX;
+        tutorial.pointerStartY += tutorial.pointerOffsetY;
+        m_pointerFromNextButton = false;
+        m_lastDemoSlot = m_state.currentSlot;
+        m_lastDemoTopNumber = m_demoTopNumber;
+        tutorial.demoRunning = 0;
+        tutorial.tutorialFresh = 0;
+
+        const bool laid = layCurrentCard();
+        m_state.statusText = turnText("Computer's Turn");
+        const Card& card = m_state.cards[m_state.currentSlot];
+        m_state.tipText = tips::demonstratedCardTip(card.topNumber, card.bottomNumber);
+        if (laid) {
+            --m_state.cardsLeft.player;
+            player_akhir();
+        }
+    }
+}
+
+void Controller::MoveMouse(float x, float y, const PointerAim& aim)
+{
+    // Halves go to the even neighbour.
+    m_host.setPointer(static_cast<int>(std::nearbyint(x)), static_cast<int>(std::nearbyint(y)), aim);
+}
 
 }  // namespace tilvora
