@@ -14,6 +14,10 @@
 
 namespace tilvora {
 
+namespace testing {
+class ControllerAccess;
+}
+
 // The screen as the program start reads it.
 struct ScreenMetrics {
     double heightTwips = 768 * 15;  // the available screen height in twips
@@ -99,7 +103,7 @@ public:
     double screenFactor() const;
 
 private:
-    friend class ControllerAccess;  // tests reach the procedures through this
+    friend class testing::ControllerAccess;  // tests reach the procedures through this
 
     // Program start and the deal (engine/deal.cpp).
     void Form_Load();  // the program start, run again by every restart

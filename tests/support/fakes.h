@@ -1,0 +1,108 @@
+#pragma once
+
+// Test doubles for the controller's ports, and a way into its procedures.
+
+#include "engine/controller.h"
+#include "storage/storage.h"
+
+#include <deque>
+#include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace tilvora::testing {
+
+// Records every call the core makes of its host.
+struct RecordingHost final : Host {
+    struct Pointer {
+        int x;
+        int y;
+        PointerAim aim;
+    };
+
+    std::vector<std::string> messages;
+    std::vector<Pointer> pointers;
+    std::vector<std::string> urls;
+    std::vector<std::pair<int, std::vector<TwipPoint>>> glides;
+    int quits = 0;
+    int timerStarts = 0;
+    std::function<void(const std::string&)> onMessage;  // runs while the message is open
+
+    void showMessage(const std::string& text) override
+    {
+        messages.push_back(text);
+        if (onMessage)
+            onMessage(text);
+    }
+    void startTimer(int) override { ++timerStarts; }
+    void stopTimer() override {}
+    void setPointer(int x, int y, const PointerAim& aim) override { pointers.push_back({x, y, aim}); }
+    void openUrl(const std::string& url) override { urls.push_back(url); }
+    void quit() override { ++quits; }
+    void cardGlides(int slot, const std::vector<TwipPoint>& path) override
+    {
+        glides.emplace_back(slot, path);
+    }
+};
+
+// Both files in memory; a missing value is a file that cannot be read.
+struct MemoryStorage final : Storage {
+    std::optional<std::string> settings;
+    std::optional<std::string> results;
+    bool writable = true;
+
+    std::optional<std::string> readSettings() override { return settings; }
+    std::optional<std::string> readResults() override { return results; }
+    bool writeSettings(const std::string& content) override
+    {
+        if (writable)
+            settings = content;
+        return writable;
+    }
+    bool writeResults(const std::string& content) override
+    {
+        if (writable)
+            results = content;
+        return writable;
+    }
+};
+
+// Hands out the given draws in order, then the fallback.
+struct ScriptedRandom final : Random {
+    std::deque<double> draws;
+    double fallback = 0.75;
+
+    void reseed(double) override {}
+    double next() override
+    {
+        if (draws.empty())
+            return fallback;
+        const double r = draws.front();
+        draws.pop_front();
+        return r;
+    }
+};
+
+// The controller's procedures and state, for tests that set up a position by hand.
+class ControllerAccess {
+public:
+    explicit ControllerAccess(Controller& controller) : m_c(controller) {}
+
+    GameState& state() { return m_c.m_state; }
+    WindowModel& model() { return m_c.m_model; }
+
+    void komputer() { m_c.komputer(); }
+    void playerPassCheck() { m_c.playerPassCheck(); }
+    void deadlock() { m_c.deadlock(); }
+    void player_akhir() { m_c.player_akhir(); }
+    void lastmove() { m_c.lastmove(); }
+    void DemoTick() { m_c.DemoTick(); }
+    void MouseMv() { m_c.MouseMv(); }
+
+private:
+    Controller& m_c;
+};
+
+}  // namespace tilvora::testing

@@ -1,0 +1,96 @@
+#pragma once
+
+// A controller on fakes, and positions set up by hand.
+
+#include "storage/results.h"
+#include "support/fakes.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <initializer_list>
+#include <utility>
+
+namespace tilvora::testing {
+
+using Pair = std::pair<int, int>;  // a card's top and bottom numbers
+
+class TableTest : public ::testing::Test {
+protected:
+    RecordingHost host;
+    MemoryStorage storage;
+    ScriptedRandom random;
+    Controller controller{host, storage, random, ScreenMetrics{},
+                          AppInfo{"https://tilvora.org/", "Credit line"}};
+    ControllerAccess access{controller};
+
+    GameState& state() { return access.state(); }
+    WindowModel& model() { return access.model(); }
+
+    // A dealt game whose hands are then replaced: the player's cards in slots 0.., the
+    // computer's in 14.., every other card of the set on the table. The player is to move.
+    void arrange(std::initializer_list<Pair> player, std::initializer_list<Pair> computer,
+                 int active0, int active1)
+    {
+        controller.start();
+        std::array<bool, kSlotCount> taken{};
+        std::array<std::array<bool, 7>, 7> dealt{};
+        const auto put = [&](int slot, Pair card, int cardState) {
+            state().cards[slot] = {card.first, card.second, cardState, false};
+            taken[slot] = true;
+            dealt[std::min(card.first, card.second)][std::max(card.first, card.second)] = true;
+        };
+        int slot = kPlayerSlots.first;
+        for (Pair card : player)
+            put(slot++, card, kInHand);
+        slot = kComputerSlots.first;
+        for (Pair card : computer)
+            put(slot++, card, kInHand);
+
+        int free = 0;
+        for (int t = 0; t <= 6; ++t) {
+            for (int u = t; u <= 6; ++u) {
+                if (dealt[t][u])
+                    continue;
+                while (taken[free])
+                    ++free;
+                put(free, {t, u}, kOnTable);
+            }
+        }
+
+        state().cardsLeft.computer = state().cardsInHand(Side::Computer);
+        state().cardsLeft.player = state().cardsInHand(Side::Player);
+        state().activeNumber = {active0, active1};
+        state().keyboardSlot = kNoSelection;
+        state().computerReplyPending = false;
+        state().gameOver = 0;
+        model().timer.running = false;
+        model().discardShown = true;
+        model().focus = Focus::Mulai;
+        model().mainEnabled = true;
+        model().infoWindow = InfoWindowView{};
+        model().endLabels = EndLabelsView{};
+        host.messages.clear();
+        host.glides.clear();
+    }
+
+    // The plain counts field of the results file, "WWWLLL", or "" when there is no file.
+    std::string plainCounts() const
+    {
+        return storage.results ? UnscrambleCode(storage.results->substr(0, 12)) : std::string();
+    }
+
+    // The player's slots that hold a card in hand which fits.
+    int firstFittingPlayerSlot() const
+    {
+        const GameState& s = controller.state();
+        for (int slot = kPlayerSlots.first; slot <= kPlayerSlots.last; ++slot) {
+            if (s.cards[slot].inHand() && s.fits(slot))
+                return slot;
+        }
+        return -1;
+    }
+};
+
+}  // namespace tilvora::testing
