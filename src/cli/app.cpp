@@ -1,0 +1,36 @@
+#include "cli/app.h"
+
+#include "cli/options.h"
+#include "cli/session.h"
+#include "engine/random.h"
+#include "storage/storage.h"
+
+namespace tilvora::cli {
+
+int runCli(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
+           std::ostream& err, const AppInfo& app)
+{
+    const ParsedOptions parsed = parseOptions(args);
+    if (!parsed.options) {
+        err << kUsage << "  (" << parsed.error << ")\n" << std::flush;
+        return kExitUsage;
+    }
+    const Options& options = *parsed.options;
+    if (options.helpRequested) {
+        out << kUsage << '\n' << std::flush;
+        return kExitOk;
+    }
+
+    ScreenMetrics screen;
+    if (options.screenHeightPixels)
+        screen.heightTwips = *options.screenHeightPixels * 15.0;
+    if (options.twipsPerPixel)
+        screen.twipsPerPixelX = *options.twipsPerPixel;
+
+    FileStorage storage(resolveDataPaths(options.dataDir));
+    SeededRandom random(options.seed);
+    Session session(storage, random, screen, app, out);
+    return session.run(in);
+}
+
+}  // namespace tilvora::cli
