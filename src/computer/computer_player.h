@@ -9,13 +9,15 @@
 namespace tilvora {
 
 struct ComputerChoice {
-    int slot;
-    bool end1Requested;
+    int slot;            // the computer's card to lay, 14..27
+    bool end1Requested;  // lay it at end 1 even when it also fits end 0
 };
 
 // komputer's choice for one move at computerLevel (1 or 2), with the move's one random draw r
 // in [0, 1). Sets state.currentSlot as it examines slots (at the end: the chosen slot) and
-// changes nothing else of the state. Precondition: NoMatchingCard(14, 27) == 0.
+// changes nothing else of the state. Level 1 takes the first card that fits, in the direction
+// r picks; level 2 tries its rules first and falls back to that. Empty only when no card fits.
+// Precondition: NoMatchingCard(14, 27) == 0.
 std::optional<ComputerChoice> chooseComputerMove(GameState& state, int computerLevel, double r);
 
 }  // namespace tilvora

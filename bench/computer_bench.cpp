@@ -1,0 +1,64 @@
+// The computer's choice of card, at both levels, over positions reached by seeded random play.
+
+#include "computer/computer_player.h"
+#include "computer/positions.h"
+
+#include <benchmark/benchmark.h>
+
+#include <random>
+#include <vector>
+
+namespace {
+
+using tilvora::GameState;
+
+struct Turn {
+    GameState state;
+    double r;
+};
+
+// Computer turns from early, middle and late in a game, the same set on every run.
+const std::vector<Turn>& seededTurns()
+{
+    static const std::vector<Turn> turns = [] {
+        std::vector<Turn> result;
+        std::mt19937_64 rng(20260101);
+        std::uniform_real_distribution<double> draw(0.0, 1.0);
+        while (result.size() < 256) {
+            const int plies = static_cast<int>(result.size() % 16);
+            if (auto state = tilvora::testing::randomComputerTurn(rng, plies))
+                result.push_back({*state, draw(rng)});
+        }
+        return result;
+    }();
+    return turns;
+}
+
+void chooseAtLevel(benchmark::State& bench, int level)
+{
+    std::vector<Turn> turns = seededTurns();
+    std::size_t next = 0;
+    for (auto _ : bench) {
+        Turn& turn = turns[next];
+        benchmark::DoNotOptimize(tilvora::chooseComputerMove(turn.state, level, turn.r));
+        next = (next + 1) % turns.size();
+    }
+    bench.SetItemsProcessed(bench.iterations());
+}
+
+void BM_ChooseComputerMoveLevel1(benchmark::State& bench)
+{
+    chooseAtLevel(bench, 1);
+}
+
+void BM_ChooseComputerMoveLevel2(benchmark::State& bench)
+{
+    chooseAtLevel(bench, 2);
+}
+
+}  // namespace
+
+BENCHMARK(BM_ChooseComputerMoveLevel1);
+BENCHMARK(BM_ChooseComputerMoveLevel2);
+
+BENCHMARK_MAIN();

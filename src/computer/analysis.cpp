@@ -1,0 +1,138 @@
+#include "computer/analysis.h"
+
+namespace tilvora {
+
+namespace {
+
+bool playerHoldsDouble(const GameState& state, int number)
+{
+    for (int slot = kPlayerSlots.first; slot <= kPlayerSlots.last; ++slot) {
+        const Card& card = state.cards[slot];
+        if (card.inHand() && card.isDouble() && card.topNumber == number)
+            return true;
+    }
+    return false;
+}
+
+int handSumOf(const GameState& state, SlotRange range)
+{
+    int sum = 0;
+    for (int slot = range.first; slot <= range.last; ++slot) {
+        const Card& card = state.cards[slot];
+        if (card.inHand())
+            sum += card.topNumber + card.bottomNumber;
+    }
+    return sum;
+}
+
+// One pick of PickRareNumbers; `skip` is the number the first pick chose (kNone for none).
+int rarestNumber(const ComputerAnalysis& analysis, int skip)
+{
+    int bound = kNone;
+    int candidate = kNone;
+    for (int n = 0; n < ComputerAnalysis::kNumberCount; ++n) {
+        if (n == skip)
+            continue;
+        if (analysis.playerNumberCount[n] < bound) {
+            candidate = n;
+            bound = analysis.playerNumberCount[n];
+        }
+    }
+    return candidate;
+}
+
+}  // namespace
+
+void CountNumbers(const GameState& state, ComputerAnalysis& analysis)
+{
+    analysis.playerNumberCount.fill(0);
+    analysis.tableNumberCount.fill(0);
+
+    for (int slot = kPlayerSlots.first; slot <= kPlayerSlots.last; ++slot) {
+        const Card& card = state.cards[slot];
+        if (!card.inHand())
+            continue;
+        ++analysis.playerNumberCount[card.topNumber];
+        if (!card.isDouble())
+            ++analysis.playerNumberCount[card.bottomNumber];
+    }
+
+    for (const Card& card : state.cards) {
+        if (card.inHand() || card.isDouble())
+            continue;
+        ++analysis.tableNumberCount[card.topNumber];
+        ++analysis.tableNumberCount[card.bottomNumber];
+    }
+}
+
+void PickRareNumbers(ComputerAnalysis& analysis)
+{
+    analysis.rareNumber[0] = rarestNumber(analysis, kNone);
+    analysis.rareNumber[1] = rarestNumber(analysis, analysis.rareNumber[0]);
+}
+
+void FindLarangan(const GameState& state, ComputerAnalysis& analysis)
+{
+    analysis.larangan = kNone;
+    for (int n = 0; n < ComputerAnalysis::kNumberCount; ++n) {
+        if (analysis.tableNumberCount[n] != 5)
+            continue;
+        for (int slot = kComputerSlots.first; slot <= kComputerSlots.last; ++slot) {
+            const Card& card = state.cards[slot];
+            if (card.inHand() && card.carries(n)) {
+                analysis.larangan = n;
+                break;
+            }
+        }
+    }
+}
+
+int HitungGaple(const GameState& state, const ComputerAnalysis& analysis)
+{
+    const int a0 = state.activeNumber[kEnd0];
+    const int a1 = state.activeNumber[kEnd1];
+    if (analysis.larangan != a0 && analysis.larangan != a1)
+        return 0;
+
+    for (int slot = kComputerSlots.first; slot <= kComputerSlots.last; ++slot) {
+        const Card& card = state.cards[slot];
+        const bool joins = (card.topNumber == a0 && card.bottomNumber == a1)
+                           || (card.topNumber == a1 && card.bottomNumber == a0);
+        if (!card.inHand() || !joins)
+            continue;
+        const int computerSum = handSumOf(state, kComputerSlots) - card.topNumber
+                                - card.bottomNumber;
+        return computerSum > handSumOf(state, kPlayerSlots) ? 1 : 0;
+    }
+    return 0;
+}
+
+void DangerFromActiveDouble(const GameState& state, ComputerAnalysis& analysis, int v)
+{
+    const bool active = v == state.activeNumber[kEnd0] || v == state.activeNumber[kEnd1];
+    if (active && playerHoldsDouble(state, v))
+        analysis.bahaya = v;
+}
+
+void DangerFromCardDouble(const GameState& state, ComputerAnalysis& analysis, int v, int slot)
+{
+    if (state.cards[slot].carries(v) && playerHoldsDouble(state, v))
+        analysis.bahaya = v;
+}
+
+void SecondDanger(const GameState& state, ComputerAnalysis& analysis, int slot)
+{
+    const Card& weighed = state.cards[slot];
+    for (int p = kPlayerSlots.first; p <= kPlayerSlots.last; ++p) {
+        const Card& card = state.cards[p];
+        if (card.inHand() && card.isDouble() && weighed.carries(card.topNumber)
+            && card.topNumber != analysis.bahaya)
+            analysis.bahaya2 = card.topNumber;
+        // Deliberately reads the top number of a laid card too: the stop is on the slot, not
+        // on the player's hand.
+        if (analysis.bahaya2 == card.topNumber)
+            break;
+    }
+}
+
+}  // namespace tilvora

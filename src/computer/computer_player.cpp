@@ -1,0 +1,206 @@
+#include "computer/computer_player.h"
+
+#include "computer/analysis.h"
+
+#include <array>
+
+namespace tilvora {
+
+namespace {
+
+constexpr int kLevel2 = 2;
+
+using SlotOrder = std::array<int, kHandSize>;
+
+SlotOrder slotOrder(bool ascending)
+{
+    SlotOrder order{};
+    for (int k = 0; k < kHandSize; ++k)
+        order[k] = ascending ? kComputerSlots.first + k : kComputerSlots.last - k;
+    return order;
+}
+
+SlotOrder ascendingOrder()
+{
+    return slotOrder(true);
+}
+
+// The one draw of the move picks the direction of rules 1, 2 and 6: r above one half scans
+// the computer's slots upwards, r up to and including one half downwards.
+SlotOrder scanOrder(double r)
+{
+    return slotOrder(2 * r > 1);
+}
+
+ComputerChoice layByDefault(int slot)
+{
+    return {slot, false};
+}
+
+ComputerChoice layAtEnd1(int slot)
+{
+    return {slot, true};
+}
+
+bool pairIs(const Card& card, int one, int other)
+{
+    return (card.topNumber == one && card.bottomNumber == other)
+           || (card.bottomNumber == one && card.topNumber == other);
+}
+
+// The card fits an end with one number and its other number is not `avoid`.
+bool fitsOpening(const Card& card, int a0, int a1, int avoid)
+{
+    return ((card.bottomNumber == a1 || card.bottomNumber == a0) && card.topNumber != avoid)
+           || ((card.topNumber == a1 || card.topNumber == a0) && card.bottomNumber != avoid);
+}
+
+class Level2Move {
+public:
+    Level2Move(GameState& state, const SlotOrder& order)
+        : m_state(state)
+        , m_order(order)
+        , m_a0(state.activeNumber[kEnd0])
+        , m_a1(state.activeNumber[kEnd1])
+    {
+        CountNumbers(state, m_analysis);
+        PickRareNumbers(m_analysis);
+        FindLarangan(state, m_analysis);
+        // Nothing HitungGaple reads changes while the computer chooses.
+        m_gaple = HitungGaple(state, m_analysis);
+    }
+
+    std::optional<ComputerChoice> choose()
+    {
+        if (auto choice = laranganDoubleOrRareNumber())
+            return choice;
+        if (auto choice = besideLarangan())
+            return choice;
+        if (auto choice = highDoublesAndDanger())
+            return choice;
+        return safeFromPlayersDoubles();
+    }
+
+private:
+    // Rules 1 and 2: one scan in the move's direction, once per rare number.
+    std::optional<ComputerChoice> laranganDoubleOrRareNumber()
+    {
+        for (int pass = 0; pass < 2; ++pass) {
+            const int rare = m_analysis.rareNumber[pass];
+            for (int slot : m_order) {
+                m_state.currentSlot = slot;
+                const Card& card = m_state.cards[slot];
+                if (!card.inHand())
+                    continue;
+                if (card.isDouble()) {
+                    const int n = card.topNumber;
+                    if (m_a0 == n && m_a1 == m_analysis.larangan && m_gaple == 1)
+                        return layByDefault(slot);
+                    if (m_a1 == n && m_a0 == m_analysis.larangan && m_gaple == 1)
+                        return layAtEnd1(slot);
+                    continue;
+                }
+                if (pairIs(card, rare, m_a0) && m_gaple == 0)
+                    return layByDefault(slot);
+                if (pairIs(card, rare, m_a1) && m_gaple == 0)
+                    return layAtEnd1(slot);
+            }
+        }
+        return std::nullopt;
+    }
+
+    // Rule 3: a card for one end while the other end shows the gaple number.
+    std::optional<ComputerChoice> besideLarangan()
+    {
+        for (int slot : ascendingOrder()) {
+            m_state.currentSlot = slot;
+            const Card& card = m_state.cards[slot];
+            if (!card.inHand())
+                continue;
+            const bool beside = (card.carries(m_a0) && m_a1 == m_analysis.larangan)
+                                || (card.carries(m_a1) && m_a0 == m_analysis.larangan);
+            if (beside && m_gaple == 0)
+                return layByDefault(slot);
+        }
+        return std::nullopt;
+    }
+
+    // Rule 4: the highest fitting double, or a card carrying the danger number whose new open
+    // number is not the second danger number. Both danger numbers carry over from card to card.
+    std::optional<ComputerChoice> highDoublesAndDanger()
+    {
+        m_analysis.bahaya = kNone;
+        m_analysis.bahaya2 = kNone;
+        for (int v = ComputerAnalysis::kNumberCount - 1; v >= 0; --v) {
+            for (int slot : ascendingOrder()) {
+                m_state.currentSlot = slot;
+                DangerFromActiveDouble(m_state, m_analysis, v);
+                const Card& card = m_state.cards[slot];
+                if (!card.carries(v))
+                    continue;
+                if (card.isDouble() && card.inHand()) {
+                    if (v == m_a0)
+                        return layByDefault(slot);
+                    if (v == m_a1)
+                        return layAtEnd1(slot);
+                    continue;
+                }
+                if (card.inHand() && card.carries(m_analysis.bahaya)) {
+                    SecondDanger(m_state, m_analysis, slot);
+                    if (fitsOpening(card, m_a0, m_a1, m_analysis.bahaya2) && m_gaple == 0)
+                        return layByDefault(slot);
+                }
+            }
+        }
+        return std::nullopt;
+    }
+
+    // Rule 5: the first fitting card whose new open number is not a double the player holds.
+    std::optional<ComputerChoice> safeFromPlayersDoubles()
+    {
+        m_analysis.bahaya = kNone;
+        for (int v = ComputerAnalysis::kNumberCount - 1; v >= 0; --v) {
+            for (int slot : ascendingOrder()) {
+                m_state.currentSlot = slot;
+                DangerFromCardDouble(m_state, m_analysis, v, slot);
+                const Card& card = m_state.cards[slot];
+                if (card.inHand() && fitsOpening(card, m_a0, m_a1, m_analysis.bahaya)
+                    && m_gaple == 0)
+                    return layByDefault(slot);
+            }
+        }
+        return std::nullopt;
+    }
+
+    GameState& m_state;
+    const SlotOrder& m_order;
+    const int m_a0;
+    const int m_a1;
+    ComputerAnalysis m_analysis;
+    int m_gaple = 0;
+};
+
+// Rule 6, the whole of level 1: the first card that fits, in the move's direction.
+std::optional<ComputerChoice> firstFit(GameState& state, const SlotOrder& order)
+{
+    for (int slot : order) {
+        state.currentSlot = slot;
+        if (state.cards[slot].inHand() && state.fits(slot))
+            return layByDefault(slot);
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<ComputerChoice> chooseComputerMove(GameState& state, int computerLevel, double r)
+{
+    const SlotOrder order = scanOrder(r);
+    if (computerLevel == kLevel2) {
+        if (auto choice = Level2Move(state, order).choose())
+            return choice;
+    }
+    return firstFit(state, order);
+}
+
+}  // namespace tilvora
