@@ -100,6 +100,7 @@ public:
     void lastmove() { m_c.lastmove(); }
     void DemoTick() { m_c.DemoTick(); }
     void MouseMv() { m_c.MouseMv(); }
+    void MoveMouse(float x, float y) { m_c.MoveMouse(x, y, PointerAim{}); }
 
 private:
     Controller& m_c;
