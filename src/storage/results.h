@@ -12,11 +12,13 @@
 
 namespace tilvora {
 
-// Each plain character at position p (from 1) becomes a two-digit code of table
-// ((p - 1) mod 4) + 1. Plain texts have at most 20 characters.
+// Each plain digit at position p (from 1) becomes a two-digit code of table
+// ((p - 1) mod 4) + 1. Plain texts have at most 20 characters; anything but a digit is
+// skipped.
 std::string ScrambleCode(std::string_view plain);
 
-// The inverse; a pair that is no code of its table contributes nothing.
+// The inverse; a pair that is no code of its table contributes nothing, and an odd last
+// character is ignored.
 std::string UnscrambleCode(std::string_view code);
 
 // text with zeros in front to `width` characters; a longer or an empty text gives "".
@@ -30,13 +32,15 @@ inline constexpr int kRecordLoss = 2;
 inline constexpr std::string_view kResetMessage =
     "No. of Game has reached 999. Reset to 0 again.";
 
-// RecordResult: count a win (1), a loss (2) or clear both (0). With 999 or more games stored
-// the counts are first zeroed and `showMessage` is called with kResetMessage. When the file
-// cannot be read or written nothing is recorded and nothing is shown.
+// RecordResult: count a win (1), a loss (2) or clear both (0); other modes do nothing. With
+// 999 or more games stored the counts are first zeroed and `showMessage` is called with
+// kResetMessage before the file is written. When the file cannot be read nothing is recorded
+// and nothing is shown; when it cannot be written it keeps its old content.
 void RecordResult(Storage& storage, int mode,
                   const std::function<void(const std::string&)>& showMessage);
 
-// CheckResultsFile: write the file afresh with the scrambled "000000" when it cannot be read.
+// CheckResultsFile: write the file afresh with the scrambled "000000" when it cannot be read;
+// a readable file is left as it is.
 void CheckResultsFile(Storage& storage);
 
 // What the statistics window shows.
@@ -45,6 +49,8 @@ struct Statistics {
     std::string loses;
     std::string pwins;
     std::string ploses;
+
+    bool operator==(const Statistics&) const = default;
 };
 
 // ShowStatistics' values, or nothing when the results file cannot be read.

@@ -5,15 +5,21 @@
 
 #include "storage/storage.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace tilvora {
 
+inline constexpr int kMinScreenSetting = 70;
+inline constexpr int kMaxScreenSetting = 99;
+
 struct Settings {
     int playerLevel = 1;
     int computerLevel = 1;
-    int screenSetting = 99;
+    int screenSetting = kMaxScreenSetting;
+
+    bool operator==(const Settings&) const = default;
 };
 
 struct LoadedSettings {
@@ -22,9 +28,9 @@ struct LoadedSettings {
 };
 
 // LoadSettings' reading of the file's content, step by step from `start`: the first
-// character "1" gives player level 1, anything else 2; the third likewise for the computer
-// level; the fifth and sixth characters read as a number must lie in 70..99. Steps applied
-// before a failure stay applied.
+// character "1" gives player level 1, anything else (a missing character too) 2; the third
+// likewise for the computer level; the fifth and sixth characters read as a number must lie
+// in 70..99. Steps applied before a failure stay applied. An empty file counts as unreadable.
 LoadedSettings parseSettings(const std::optional<std::string>& content, Settings start = {});
 
 // The file's content for these values, e.g. "1/2/85\r\n".
@@ -33,7 +39,8 @@ std::string formatSettings(int playerLevel, int computerLevel, int screenSetting
 // The content written afresh when the file cannot be read at start-up.
 inline constexpr std::string_view kInitialSettings = "1/1/99\r\n";
 
-// A numeric conversion of text: the leading digits as a number, 0 when there are none.
+// A numeric conversion of text: the leading digits as a number, 0 when there are none
+// (saturating at the largest int).
 int leadingNumber(std::string_view text);
 
 // LoadSettings as the program start runs it: CheckResultsFile first, then the settings file;

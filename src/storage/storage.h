@@ -29,13 +29,17 @@ struct DataPaths {
     std::filesystem::path resultsFile;   // .../sys32rtn.dat
 };
 
+inline constexpr const char* kSettingsFileName = "rsq.sys";
+inline constexpr const char* kResultsFileName = "sys32rtn.dat";
+
 // Both files in dataDir when given; otherwise rsq.sys in $XDG_CONFIG_HOME/tilvora (default
 // ~/.config/tilvora) and sys32rtn.dat in $XDG_DATA_HOME/tilvora (default
-// ~/.local/share/tilvora).
+// ~/.local/share/tilvora). An XDG variable that is empty or not absolute is ignored.
 DataPaths resolveDataPaths(const std::optional<std::filesystem::path>& dataDir = std::nullopt);
 
-// The real files. Folders are created when missing; every write goes to a temporary file in
-// the same folder that is then renamed over the old one.
+// The real files. Only regular files are read; a missing one is simply unreadable. A write
+// creates missing folders and goes to a temporary file in the same folder that is then
+// renamed over the old one; a failed write prints one line to standard error.
 class FileStorage final : public Storage {
 public:
     explicit FileStorage(DataPaths paths);

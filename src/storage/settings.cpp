@@ -1,0 +1,75 @@
+#include "storage/settings.h"
+
+#include "storage/results.h"
+
+#include <climits>
+
+namespace tilvora {
+
+namespace {
+
+// The character at a 0-based index, or NUL past the end (which is not "1").
+char characterAt(std::string_view text, std::size_t index)
+{
+    return index < text.size() ? text[index] : '\0';
+}
+
+int levelFrom(char character)
+{
+    return character == '1' ? 1 : 2;
+}
+
+}  // namespace
+
+int leadingNumber(std::string_view text)
+{
+    long long value = 0;
+    for (const char character : text) {
+        if (character < '0' || character > '9')
+            break;
+        value = value * 10 + (character - '0');
+        if (value > INT_MAX)
+            return INT_MAX;
+    }
+    return static_cast<int>(value);
+}
+
+LoadedSettings parseSettings(const std::optional<std::string>& content, Settings start)
+{
+    LoadedSettings loaded{start, false};
+    if (!content || content->empty())
+        return loaded;
+    const std::string_view text = *content;
+
+    loaded.settings.playerLevel = levelFrom(characterAt(text, 0));
+    loaded.settings.computerLevel = levelFrom(characterAt(text, 2));
+
+    const int screen = leadingNumber(text.size() > 4 ? text.substr(4, 2) : std::string_view{});
+    if (screen < kMinScreenSetting || screen > kMaxScreenSetting)
+        return loaded;
+    loaded.settings.screenSetting = screen;
+    loaded.ok = true;
+    return loaded;
+}
+
+std::string formatSettings(int playerLevel, int computerLevel, int screenSetting)
+{
+    return std::to_string(playerLevel) + "/" + std::to_string(computerLevel) + "/"
+        + std::to_string(screenSetting) + "\r\n";
+}
+
+Settings LoadSettings(Storage& storage, Settings start)
+{
+    CheckResultsFile(storage);
+    const LoadedSettings loaded = parseSettings(storage.readSettings(), start);
+    if (!loaded.ok)
+        storage.writeSettings(std::string(kInitialSettings));
+    return loaded.settings;
+}
+
+bool SaveSettings(Storage& storage, int playerLevel, int computerLevel, int screenSetting)
+{
+    return storage.writeSettings(formatSettings(playerLevel, computerLevel, screenSetting));
+}
+
+}  // namespace tilvora

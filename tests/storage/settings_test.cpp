@@ -1,0 +1,217 @@
+#include "storage/settings.h"
+
+#include "storage/results.h"
+#include "storage/scratch_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <string>
+#include <vector>
+
+namespace tilvora {
+
+// Found by argument-dependent lookup, so it lives beside the type.
+void PrintTo(const Settings& settings, std::ostream* out)
+{
+    *out << settings.playerLevel << "/" << settings.computerLevel << "/" << settings.screenSetting;
+}
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ScratchFolder;
+using testing::readBytes;
+using testing::writeBytes;
+
+// Loading applies a good file and leaves it alone; anything else keeps the steps already
+// applied, keeps the starting screen setting and rewrites the file with "1/1/99".
+TEST(LoadSettingsTest, appliesTheFileOrFallsBack)
+{
+    struct Row {
+        const char* name;
+        std::optional<std::string> content;  // nothing: no file
+        Settings expected;
+        std::string fileAfter;
+    };
+    const std::string overLong = "1/2/85" + std::string(64 * 1024, 'x') + "\r\n";
+    const std::string binary("\0\xff\x01\x02\x80\x7f\0\r\n", 9);
+    const Row rows[] = {
+        {"2/1/85", "2/1/85\r\n", {2, 1, 85}, "2/1/85\r\n"},
+        {"1/2/7, screen out of range", "1/2/7\r\n", {1, 2, 99}, "1/1/99\r\n"},
+        {"missing file", std::nullopt, {1, 1, 99}, "1/1/99\r\n"},
+        {"empty file", "", {1, 1, 99}, "1/1/99\r\n"},
+        {"truncated", "2/", {2, 2, 99}, "1/1/99\r\n"},
+        {"over-long", overLong, {1, 2, 85}, overLong},
+        {"three-digit screen field reads its first two", "2/2/999\r\n", {2, 2, 99}, "2/2/999\r\n"},
+        {"binary bytes", binary, {2, 2, 99}, "1/1/99\r\n"},
+        {"no line end", "1/1/70", {1, 1, 70}, "1/1/70"},
+        {"other first character is level 2", "x/1/70\r\n", {2, 1, 70}, "x/1/70\r\n"},
+        {"screen 69", "2/1/69\r\n", {2, 1, 99}, "1/1/99\r\n"},
+        {"screen 100 reads as 10", "1/1/100\r\n", {1, 1, 99}, "1/1/99\r\n"},
+        {"blank before the screen digits", "1/2/ 85\r\n", {1, 2, 99}, "1/1/99\r\n"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        ScratchFolder scratch;
+        FileStorage storage(scratch.dataPaths());
+        if (row.content)
+            writeBytes(storage.paths().settingsFile, *row.content);
+
+        EXPECT_EQ(LoadSettings(storage), row.expected);
+        EXPECT_EQ(readBytes(storage.paths().settingsFile), row.fileAfter);
+    }
+}
+
+// What a failing file did not reach keeps the starting state handed in, including the screen.
+TEST(LoadSettingsTest, failureKeepsTheStartingValues)
+{
+    const Settings start{2, 2, 80};
+    struct Row {
+        std::optional<std::string> content;
+        Settings expected;
+    };
+    const Row rows[] = {
+        {std::nullopt, {2, 2, 80}},
+        {"", {2, 2, 80}},
+        {"1/1/7\r\n", {1, 1, 80}},
+        {"1/1/75\r\n", {1, 1, 75}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.content.value_or("(missing)"));
+        ScratchFolder scratch;
+        FileStorage storage(scratch.dataPaths());
+        if (row.content)
+            writeBytes(storage.paths().settingsFile, *row.content);
+        EXPECT_EQ(LoadSettings(storage, start), row.expected);
+    }
+}
+
+// Loading first makes sure the results file exists; a bad settings file never touches a
+// readable results file.
+TEST(LoadSettingsTest, checksResultsFileAndLeavesAReadableOneAlone)
+{
+    {
+        ScratchFolder scratch;
+        FileStorage storage(scratch.dataPaths());
+        LoadSettings(storage);
+        EXPECT_EQ(readBytes(storage.paths().resultsFile), ScrambleCode("000000") + "\r\n");
+    }
+    for (const char* settings : {"1/2/7\r\n", "", "garbage"}) {
+        SCOPED_TRACE(settings);
+        ScratchFolder scratch;
+        FileStorage storage(scratch.dataPaths());
+        const std::string results = ScrambleCode("012003") + " notes\r\n";
+        writeBytes(storage.paths().resultsFile, results);
+        writeBytes(storage.paths().settingsFile, settings);
+        LoadSettings(storage);
+        EXPECT_EQ(readBytes(storage.paths().resultsFile), results);
+    }
+}
+
+// Records the order of the calls on the port.
+class RecordingStorage final : public Storage {
+public:
+    std::vector<std::string> calls;
+    std::optional<std::string> settings;
+    std::optional<std::string> results;
+
+    std::optional<std::string> readSettings() override { calls.push_back("readSettings"); return settings; }
+    std::optional<std::string> readResults() override { calls.push_back("readResults"); return results; }
+    bool writeSettings(const std::string& content) override
+    {
+        calls.push_back("writeSettings " + content);
+        return false;
+    }
+    bool writeResults(const std::string& content) override
+    {
+        calls.push_back("writeResults " + content);
+        return false;
+    }
+};
+
+// The results file is looked at before the settings file is read.
+TEST(LoadSettingsTest, checksResultsFileBeforeReadingSettings)
+{
+    RecordingStorage storage;
+    storage.settings = "2/1/85\r\n";
+    EXPECT_EQ(LoadSettings(storage), (Settings{2, 1, 85}));
+    const std::vector<std::string> expected = {
+        "readResults", "writeResults " + ScrambleCode("000000") + "\r\n", "readSettings"};
+    EXPECT_EQ(storage.calls, expected);
+}
+
+// A settings path that can be neither read nor written still gives the starting values.
+TEST(LoadSettingsTest, unusableSettingsPathGivesStartingValues)
+{
+    ScratchFolder scratch;
+    FileStorage storage(scratch.dataPaths());
+    fs::create_directory(storage.paths().settingsFile);
+    writeBytes(storage.paths().settingsFile / "inside", "x");
+
+    ::testing::internal::CaptureStderr();
+    const Settings loaded = LoadSettings(storage);
+    const std::string printed = ::testing::internal::GetCapturedStderr();
+
+    EXPECT_EQ(loaded, Settings{});
+    EXPECT_TRUE(fs::is_directory(storage.paths().settingsFile));
+    EXPECT_NE(printed.find("rsq.sys"), std::string::npos) << printed;
+}
+
+// Saving writes the one line the next start reads back to the same values.
+TEST(SaveSettingsTest, writesTheLineByteForByte)
+{
+    struct Row {
+        Settings values;
+        std::string bytes;
+    };
+    const Row rows[] = {
+        {{2, 2, 99}, "2/2/99\r\n"},
+        {{1, 2, 85}, "1/2/85\r\n"},
+        {{2, 1, 70}, "2/1/70\r\n"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.bytes);
+        ScratchFolder scratch;
+        FileStorage storage(scratch.dataPaths());
+        writeBytes(storage.paths().settingsFile, "1/1/99\r\n");
+
+        ASSERT_TRUE(SaveSettings(storage, row.values.playerLevel, row.values.computerLevel,
+                                 row.values.screenSetting));
+        EXPECT_EQ(readBytes(storage.paths().settingsFile), row.bytes);
+        EXPECT_EQ(LoadSettings(storage), row.values);
+    }
+}
+
+// A save that cannot be written says so.
+TEST(SaveSettingsTest, reportsAFailedWrite)
+{
+    ScratchFolder scratch;
+    FileStorage storage(scratch.dataPaths());
+    fs::create_directory(storage.paths().settingsFile);
+    writeBytes(storage.paths().settingsFile / "inside", "x");
+
+    ::testing::internal::CaptureStderr();
+    EXPECT_FALSE(SaveSettings(storage, 2, 2, 99));
+    ::testing::internal::GetCapturedStderr();
+}
+
+// The numeric conversion takes the leading digits only.
+TEST(LeadingNumberTest, takesLeadingDigits)
+{
+    struct Row {
+        std::string text;
+        int value;
+    };
+    const Row rows[] = {
+        {"85", 85}, {"7\r", 7}, {"", 0}, {"x9", 0}, {" 8", 0}, {"007", 7},
+        {"12ab34", 12}, {"-5", 0}, {"99999999999999999999", INT_MAX},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.text);
+        EXPECT_EQ(leadingNumber(row.text), row.value);
+    }
+}
+
+}  // namespace
+}  // namespace tilvora
