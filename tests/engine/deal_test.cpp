@@ -106,8 +106,9 @@ TEST_F(DealTest, dealGivesEachSide14DifferentCardsAndLaysTheDoubleZero)
     EXPECT_EQ(host.messages, std::vector<std::string>{"Starting with discarding 0-0 card."});
     for (int slot = 0; slot < kSlotCount; ++slot) {
         EXPECT_TRUE(controller.model().cards[slot].shown);
-        if (slot != opening)
+        if (slot != opening) {
             EXPECT_EQ(controller.model().cards[slot].place, geometry::handPlace(slot));
+        }
     }
 }
 

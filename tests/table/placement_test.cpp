@@ -32,8 +32,9 @@ TEST_P(ArmTable, armPlaceFollowsTheSnakeOfColumns)
     EXPECT_EQ(place.position, row.position);
     EXPECT_EQ(place.upward, row.upward);
     EXPECT_EQ(place.connector.value_or(-1), row.connector);
-    if (place.connector)
+    if (place.connector) {
         EXPECT_EQ(place.connectorPlace, row.connectorPlace);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -71,8 +71,9 @@ TEST_P(PKeySearch, pSelectsTheNextCardOfTheHandInTwelveSlots)
         EXPECT_EQ(model().cards[row.found].bottomColour, Colour::Red);
     }
     for (int slot = kPlayerSlots.first; slot <= kPlayerSlots.last; ++slot) {
-        if (!row.highlighted || slot != row.found)
+        if (!row.highlighted || slot != row.found) {
             EXPECT_EQ(model().cards[slot].topColour, Colour::Green) << slot;
+        }
     }
 }
 
