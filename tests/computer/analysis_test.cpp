@@ -83,7 +83,7 @@ TEST(FindLaranganTest, findsTheHighestGapleNumberTheComputerHolds)
 {
     struct Case {
         const char* name;
-        PositionSpec position;
+        Position position;
         int larangan;
     };
     const char* fiveOnes = "0-1 1-2 1-3 1-5 1-6";
@@ -117,7 +117,7 @@ TEST(HitungGapleTest, weighsTheJoiningCardAgainstThePlayersSum)
 {
     struct Case {
         const char* name;
-        PositionSpec position;
+        Position position;
         int larangan;
         int expected;
     };

@@ -21,7 +21,7 @@ constexpr double kDown = 0.1;  // scans slots 27 -> 14
 
 struct MoveCase {
     const char* name;
-    PositionSpec position;
+    Position position;
     double r;
     int slot;
     int end;
@@ -174,7 +174,7 @@ TEST(Level2MoveTest, rareNumberEndShowsTheRareNumberAfterTheMove)
 // Level 1 ----------------------------------------------------------------------------------
 
 // 2-5 in slot 16 and 4-6 in slot 23 with 5 and 6 open: the draw alone picks the card.
-const PositionSpec kTwoFits{"0-1 3-3", ". . 2-5 . . . . . . 4-6", "0-5 0-6", 5, 6};
+const Position kTwoFits{"0-1 3-3", ". . 2-5 . . . . . . 4-6", "0-5 0-6", 5, 6};
 const std::vector<MoveCase> kLevel1Cases = {
     {"r above one half scans up", kTwoFits, 0.75, 16, kEnd0, false},
     {"r just above one half scans up", kTwoFits, std::nextafter(0.5, 1.0), 16, kEnd0, false},

@@ -20,7 +20,7 @@ namespace tilvora::testing {
 // table, "." leaves the slot to a filler. Player cards go into slots 0.., computer cards into
 // 14.., table cards into the free slots from 27 down. Every other slot holds a laid double,
 // which no count reads.
-struct PositionSpec {
+struct Position {
     std::string player;
     std::string computer;
     std::string table;
@@ -54,17 +54,17 @@ inline void putCards(GameState& state, std::vector<bool>& taken, const std::stri
 
 }  // namespace detail
 
-inline GameState buildPosition(const PositionSpec& spec)
+inline GameState buildPosition(const Position& position)
 {
     GameState state;
     for (Card& card : state.cards)
         card = {0, 0, kOnTable, false};
     std::vector<bool> taken(kSlotCount, false);
-    detail::putCards(state, taken, spec.player, kPlayerSlots.first, kPlayerSlots.last, false);
-    detail::putCards(state, taken, spec.computer, kComputerSlots.first, kComputerSlots.last,
+    detail::putCards(state, taken, position.player, kPlayerSlots.first, kPlayerSlots.last, false);
+    detail::putCards(state, taken, position.computer, kComputerSlots.first, kComputerSlots.last,
                      false);
-    detail::putCards(state, taken, spec.table, kSlotCount - 1, 0, true);
-    state.activeNumber = {spec.active0, spec.active1};
+    detail::putCards(state, taken, position.table, kSlotCount - 1, 0, true);
+    state.activeNumber = {position.active0, position.active1};
     state.cardsLeft.player = state.cardsInHand(Side::Player);
     state.cardsLeft.computer = state.cardsInHand(Side::Computer);
     return state;
