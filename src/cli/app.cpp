@@ -21,15 +21,9 @@ int runCli(const std::vector<std::string>& args, std::istream& in, std::ostream&
         return kExitOk;
     }
 
-    ScreenMetrics screen;
-    if (options.screenHeightPixels)
-        screen.heightTwips = *options.screenHeightPixels * 15.0;
-    if (options.twipsPerPixel)
-        screen.twipsPerPixelX = *options.twipsPerPixel;
-
     FileStorage storage(resolveDataPaths(options.dataDir));
     SeededRandom random(options.seed);
-    Session session(storage, random, screen, app, out);
+    Session session(storage, random, screenMetricsFor(options), app, out);
     return session.run(in);
 }
 

@@ -26,15 +26,40 @@ enum class Button {
 
 enum class Window { Main, Info, Stats };
 
-struct DoubleClick { int slot; };
-struct KeyPress { int key; };
-struct Click { Button button; };
-struct Menu { MenuCommand command; };
-struct Close { Window window; };
-struct Scroll { int value; };
-struct Tick { int count; };
-struct PrintState {};
-struct PrintTable {};
+struct DoubleClick {
+    int slot;
+    bool operator==(const DoubleClick&) const = default;
+};
+struct KeyPress {
+    int key;  // the character code
+    bool operator==(const KeyPress&) const = default;
+};
+struct Click {
+    Button button;
+    bool operator==(const Click&) const = default;
+};
+struct Menu {
+    MenuCommand command;
+    bool operator==(const Menu&) const = default;
+};
+struct Close {
+    Window window;
+    bool operator==(const Close&) const = default;
+};
+struct Scroll {
+    int value;
+    bool operator==(const Scroll&) const = default;
+};
+struct Tick {
+    int count;
+    bool operator==(const Tick&) const = default;
+};
+struct PrintState {
+    bool operator==(const PrintState&) const = default;
+};
+struct PrintTable {
+    bool operator==(const PrintTable&) const = default;
+};
 
 using Command = std::variant<DoubleClick, KeyPress, Click, Menu, Close, Scroll, Tick, PrintState,
                              PrintTable>;

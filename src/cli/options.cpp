@@ -80,4 +80,14 @@ ParsedOptions parseOptions(const std::vector<std::string>& args)
     return {options, {}};
 }
 
+ScreenMetrics screenMetricsFor(const Options& options)
+{
+    ScreenMetrics screen;
+    if (options.screenHeightPixels)
+        screen.heightTwips = *options.screenHeightPixels * 15.0;
+    if (options.twipsPerPixel)
+        screen.twipsPerPixelX = *options.twipsPerPixel;
+    return screen;
+}
+
 }  // namespace tilvora::cli

@@ -2,6 +2,8 @@
 
 // The command line of tilvora-cli.
 
+#include "engine/controller.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -29,5 +31,8 @@ struct ParsedOptions {
 // Reads the arguments after the program name; every option takes its value as the next
 // argument, and each may be given once.
 ParsedOptions parseOptions(const std::vector<std::string>& args);
+
+// The screen that the program start reads: the options' values over the defaults.
+ScreenMetrics screenMetricsFor(const Options& options);
 
 }  // namespace tilvora::cli

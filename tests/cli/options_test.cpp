@@ -1,0 +1,164 @@
+// The command line of tilvora-cli.
+
+#include "cli/app.h"
+#include "cli/options.h"
+#include "cli_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace tilvora::cli {
+namespace {
+
+using testing::TempFolder;
+
+struct GoodCase {
+    std::vector<std::string> args;
+    Options expected;
+};
+
+// Every option reads its value, alone or together with the others.
+TEST(Options, goodFormsReadTheirValues)
+{
+    const auto options = [](std::optional<std::uint64_t> seed, std::optional<std::string> dir,
+                            std::optional<int> height, std::optional<double> twips) {
+        Options o;
+        o.seed = seed;
+        if (dir)
+            o.dataDir = *dir;
+        o.screenHeightPixels = height;
+        o.twipsPerPixel = twips;
+        return o;
+    };
+    const std::vector<GoodCase> cases = {
+        {{}, options({}, {}, {}, {})},
+        {{"--seed", "0"}, options(0, {}, {}, {})},
+        {{"--seed", "18446744073709551615"}, options(18446744073709551615ull, {}, {}, {})},
+        {{"--data-dir", "/tmp/x y"}, options({}, "/tmp/x y", {}, {})},
+        {{"--screen-height", "1080"}, options({}, {}, 1080, {})},
+        {{"--twips-per-pixel", "7.5"}, options({}, {}, {}, 7.5)},
+        {{"--twips-per-pixel", "12", "--seed", "42", "--screen-height", "900", "--data-dir", "d"},
+         options(42, "d", 900, 12)},
+    };
+    for (const GoodCase& c : cases) {
+        const ParsedOptions parsed = parseOptions(c.args);
+        ASSERT_TRUE(parsed.options) << parsed.error;
+        EXPECT_EQ(parsed.options->seed, c.expected.seed);
+        EXPECT_EQ(parsed.options->dataDir, c.expected.dataDir);
+        EXPECT_EQ(parsed.options->screenHeightPixels, c.expected.screenHeightPixels);
+        EXPECT_EQ(parsed.options->twipsPerPixel, c.expected.twipsPerPixel);
+        EXPECT_FALSE(parsed.options->helpRequested);
+    }
+}
+
+// The screen options become the metrics that the program start reads; pixels are 15 twips.
+TEST(Options, screenOptionsBecomeTheScreenMetrics)
+{
+    const ScreenMetrics defaults = screenMetricsFor(Options{});
+    EXPECT_EQ(defaults.heightTwips, 768 * 15);
+    EXPECT_EQ(defaults.twipsPerPixelX, 15);
+
+    Options options;
+    options.screenHeightPixels = 1080;
+    options.twipsPerPixel = 7.5;
+    const ScreenMetrics screen = screenMetricsFor(options);
+    EXPECT_EQ(screen.heightTwips, 1080 * 15);
+    EXPECT_EQ(screen.twipsPerPixelX, 7.5);
+}
+
+// A bad option or value prints one usage line on standard error, exits with 2 and starts
+// nothing: no output, no files.
+TEST(Options, badFormsGiveOneUsageLineAndStatus2)
+{
+    const std::vector<std::vector<std::string>> cases = {
+        {"--seed"},
+        {"--seed", "abc"},
+        {"--seed", "-1"},
+        {"--seed", "+1"},
+        {"--seed", "1.5"},
+        {"--seed", ""},
+        {"--seed", "18446744073709551616"},
+        {"--seed", "1", "--seed", "2"},
+        {"--data-dir"},
+        {"--data-dir", ""},
+        {"--screen-height", "0"},
+        {"--screen-height", "-768"},
+        {"--screen-height", "768px"},
+        {"--screen-height", "76.8"},
+        {"--screen-height", "99999999999"},
+        {"--twips-per-pixel", "0"},
+        {"--twips-per-pixel", "-15"},
+        {"--twips-per-pixel", "nan"},
+        {"--twips-per-pixel", "inf"},
+        {"--twips-per-pixel", "fifteen"},
+        {"--twips-per-pixel"},
+        {"--bogus"},
+        {"-s", "1"},
+        {"--seed=1"},
+        {"play"},
+        {"--seed", "1", "extra"},
+    };
+    for (const auto& args : cases) {
+        std::string joined;
+        for (const std::string& arg : args)
+            joined += "[" + arg + "]";
+        SCOPED_TRACE(joined);
+
+        TempFolder folder;
+        std::vector<std::string> withDir = args;
+        // The data folder goes first so that each case's own fault is the one reported.
+        if (args.front() != "--data-dir")
+            withDir.insert(withDir.begin(), {"--data-dir", folder.path().string()});
+        std::istringstream in("state\n");
+        std::ostringstream out;
+        std::ostringstream err;
+        EXPECT_EQ(runCli(withDir, in, out, err, testing::kTestApp), kExitUsage);
+        const std::vector<std::string> lines = testing::splitLines(err.str());
+        ASSERT_EQ(lines.size(), 1u) << err.str();
+        EXPECT_TRUE(testing::startsWith(lines[0], "usage: tilvora-cli ")) << lines[0];
+        EXPECT_EQ(out.str(), "");
+        EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
+    }
+}
+
+// --help prints the usage on standard output and starts nothing.
+TEST(Options, helpPrintsTheUsage)
+{
+    TempFolder folder;
+    std::istringstream in("state\n");
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(runCli({"--data-dir", folder.path().string(), "--help"}, in, out, err,
+                     testing::kTestApp),
+              kExitOk);
+    EXPECT_EQ(out.str(), std::string(kUsage) + "\n");
+    EXPECT_EQ(err.str(), "");
+    EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
+}
+
+// The options reach the game: the data folder holds both files afterwards, and the screen
+// height sets the screen factor (800 pixels: 0.96 * 12000 / 11520 = 1).
+TEST(Options, optionsReachTheGame)
+{
+    TempFolder folder;
+    std::istringstream in("state\n");
+    std::ostringstream out;
+    std::ostringstream err;
+    ASSERT_EQ(runCli({"--seed", "3", "--data-dir", folder.path().string(), "--screen-height", "800"},
+                     in, out, err, testing::kTestApp),
+              kExitOk);
+    EXPECT_EQ(err.str(), "");
+    EXPECT_TRUE(std::filesystem::is_regular_file(folder.path() / kSettingsFileName));
+    EXPECT_TRUE(std::filesystem::is_regular_file(folder.path() / kResultsFileName));
+
+    std::string stateLine;
+    for (const std::string& line : testing::splitLines(out.str())) {
+        if (testing::startsWith(line, "{"))
+            stateLine = line;
+    }
+    EXPECT_NE(stateLine.find("\"scaleFactor\":1,"), std::string::npos) << stateLine;
+}
+
+}  // namespace
+}  // namespace tilvora::cli
