@@ -111,7 +111,6 @@ public:
             send("tick");
     }
 
-    std::string transcript() const { return m_out.str(); }
     Session& session() { return *m_session; }
     const std::filesystem::path& folder() const { return m_folder.path(); }
 
