@@ -158,19 +158,15 @@ void Controller::discard00()
     if (ownerOf(slot) == Side::Computer) {
         m_state.cardsLeft.computer = kHandSize - 1;
         m_state.cardWasLaid = 0;
-        m_state.statusText = turnText("Your Turn");
         tips::GeneralTip(m_state.tipText, m_state.activeNumber[kEnd0], m_state.activeNumber[kEnd1]);
-        m_model.bannerInFront = true;
-        m_model.bannerShown = true;
+        showBanner(turnText("Your Turn"));
         playerPassCheck();
     } else {
         m_state.cardsLeft.player = kHandSize - 1;
         m_state.cardWasLaid = 1;
-        m_state.statusText = "Computer's Turn";
         tutorial.computerTurnHeld = 0;
         tutorial.demoComputerNext = 0;
-        m_model.bannerInFront = true;
-        m_model.bannerShown = true;
+        showBanner("Computer's Turn");
         m_state.tipText += tips::kComputerResponds;
         m_state.computerReplyPending = true;
     }
