@@ -1,0 +1,117 @@
+#include "ui/info_window.h"
+
+#include "ui/layout.h"
+#include "ui/scaling.h"
+#include "ui/widgets.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPushButton>
+
+namespace tilvora::ui {
+
+namespace {
+
+constexpr Qt::WindowFlags kFixedToolWindow = Qt::Dialog | Qt::CustomizeWindowHint |
+                                             Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+
+TextLabel* placedLabel(const layout::Label& design, const QString& text, QWidget* parent)
+{
+    auto* label = new TextLabel(design.look, parent);
+    label->setGeometry(toPixels(design.rect, 1.0));
+    label->setText(text);
+    return label;
+}
+
+}  // namespace
+
+InfoWindow::InfoWindow(QWidget* parent) : QWidget(parent, kFixedToolWindow)
+{
+    using namespace layout;
+    setObjectName(QStringLiteral("infoWindow"));
+    setWindowTitle(QStringLiteral("About this program"));
+    setFixedSize(toPixels(kInfoClientWidth, 1.0), toPixels(kInfoClientHeight, 1.0));
+    setAutoFillBackground(true);
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, toColor(kInfoBack));
+    setPalette(colours);
+
+    // The emblem's labels lie beneath the body, which covers the emblem when it shows.
+    placedLabel(kEmblemZero[0], QStringLiteral("0"), this);
+    placedLabel(kEmblemZero[1], QStringLiteral("0"), this);
+    placedLabel(kEmblemGaple, QStringLiteral("Gaple"), this);
+
+    m_heading = placedLabel(kInfoHeading, QString(), this);
+    m_heading->setObjectName(QStringLiteral("mainh"));
+
+    m_link = new LinkLabel(kInfoLink.look, this);
+    m_link->setObjectName(QStringLiteral("Label1"));
+    m_link->setGeometry(toPixels(kInfoLink.rect, 1.0));
+    connect(m_link, &LinkLabel::clicked, this, &InfoWindow::linkClicked);
+
+    m_body = placedLabel(kInfoBody, QString(), this);
+    m_body->setObjectName(QStringLiteral("additional"));
+
+    m_ok = new QPushButton(QStringLiteral("OK"), this);
+    m_ok->setObjectName(QStringLiteral("ctrcom"));
+    m_ok->setGeometry(toPixels(kInfoOk.rect, 1.0));
+    m_ok->setFont(designFont(Face::Sans, kInfoOk.points));
+    m_ok->hide();
+    connect(m_ok, &QPushButton::clicked, this, &InfoWindow::okClicked);
+}
+
+void InfoWindow::render(const InfoWindowView& view, const QString& homePage)
+{
+    setWindowTitle(QString::fromStdString(view.title));
+    m_heading->setText(QString::fromStdString(view.heading));
+    m_link->setText(QString::fromLatin1(layout::kInfoLinkPrefix) + homePage);
+    m_body->setText(QString::fromStdString(view.body));
+    m_body->setVisible(view.bodyShown);
+    m_ok->setVisible(view.okShown);
+}
+
+void InfoWindow::paintEvent(QPaintEvent*)
+{
+    using namespace layout;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+
+    painter.setPen(QPen(Qt::black, 1));
+    painter.setBrush(Qt::NoBrush);
+    for (const Rect& card : kEmblemCard)
+        painter.drawRect(QRectF(toPixels(card, 1.0)).adjusted(0.5, 0.5, -0.5, -0.5));
+
+    for (const Line& line : kEmblemFan) {
+        QPen pen(toColor(line.colour), line.width);
+        pen.setCapStyle(Qt::RoundCap);
+        painter.setPen(pen);
+        painter.drawLine(toPixels(line.segment, 1.0));
+    }
+    QPen bar(toColor(kEmblemBar.colour), kEmblemBar.width);
+    bar.setCapStyle(Qt::RoundCap);
+    painter.setPen(bar);
+    painter.drawLine(toPixels(kEmblemBar.segment, 1.0));
+
+    painter.setPen(QPen(Qt::black, 1));
+    painter.setBrush(toColor(kEmblemCircleColour));
+    painter.drawEllipse(QRectF(toPixels(kEmblemCircle, 1.0)).adjusted(0.5, 0.5, -0.5, -0.5));
+}
+
+void InfoWindow::closeEvent(QCloseEvent* event)
+{
+    // The model decides what closing means (a pass notice closed acts as its OK).
+    event->ignore();
+    emit closedByFrame();
+}
+
+void InfoWindow::keyPressEvent(QKeyEvent* event)
+{
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && m_ok->isVisible()) {
+        m_ok->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+}  // namespace tilvora::ui

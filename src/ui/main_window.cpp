@@ -1,0 +1,639 @@
+#include "ui/main_window.h"
+
+#include "ui/info_window.h"
+#include "ui/layout.h"
+#include "ui/scaling.h"
+#include "ui/statistics_window.h"
+#include "ui/widgets.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QSignalBlocker>
+
+namespace tilvora::ui {
+
+namespace {
+
+constexpr int kGlideStepMs = 30;
+
+TextLabel* makeLabel(const layout::LabelLook& look, const QString& name, const QString& text,
+                     QWidget* parent)
+{
+    auto* label = new TextLabel(look, parent);
+    label->setObjectName(name);
+    label->setText(text);
+    return label;
+}
+
+QPushButton* makeButton(const QString& name, const QString& caption, QWidget* parent)
+{
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    button->setAutoDefault(false);
+    // Only the key holders take the keyboard focus; the core decides what a key does.
+    button->setFocusPolicy(Qt::NoFocus);
+    return button;
+}
+
+void placeScaled(TextLabel* label, const layout::Label& design, double factor)
+{
+    label->setGeometry(toPixels(design.rect, factor));
+    label->setFactor(factor);
+}
+
+void placeScaled(QPushButton* button, const layout::Button& design, double factor)
+{
+    button->setGeometry(toPixels(design.rect, factor));
+    const QFont font = designFont(layout::Face::Sans, fontPoints(design.points, factor));
+    if (button->font() != font)
+        button->setFont(font);
+}
+
+// Enter and Return 13, Esc 27, Space 32, otherwise the character typed; -1 for keys that type
+// nothing (Shift, arrows, ...).
+int characterCode(const QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return kKeyEnter;
+    case Qt::Key_Escape:
+        return kKeyEsc;
+    case Qt::Key_Space:
+        return kKeySpace;
+    default:
+        break;
+    }
+    const QString text = event->text();
+    return text.isEmpty() ? -1 : text.at(0).unicode();
+}
+
+QPoint centreOnScreen(const QWidget* widget)
+{
+    return widget->mapToGlobal(widget->rect().center());
+}
+
+}  // namespace
+
+ScreenMetrics currentScreenMetrics()
+{
+    ScreenMetrics metrics;
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        metrics.heightTwips = screen->availableGeometry().height() * kTwipsPerPixel;
+    metrics.twipsPerPixelX = kTwipsPerPixel;
+    return metrics;
+}
+
+MainWindow::MainWindow(Storage& storage, Random& random, AppInfo app, Desktop& desktop,
+                       QWidget* parent)
+    : QMainWindow(parent),
+      m_desktop(desktop),
+      m_host(*this, desktop),
+      m_controller(m_host, storage, random, currentScreenMetrics(), app),
+      m_homePage(QString::fromStdString(app.homePage))
+{
+    setObjectName(QStringLiteral("mejautama"));
+    setWindowTitle(QStringLiteral("Tilvora"));
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, toColor(layout::kMainBack));
+    setPalette(colours);
+
+    buildMenus();
+    buildTable();
+    buildScreenPanel();
+
+    m_info = new InfoWindow(this);
+    m_stats = new StatisticsWindow(this);
+    connect(m_info, &InfoWindow::okClicked, this, [this] { deliver([this] { m_controller.clickPassOk(); }); });
+    connect(m_info, &InfoWindow::linkClicked, this, [this] { deliver([this] { m_controller.clickLink(); }); });
+    connect(m_info, &InfoWindow::closedByFrame, this, [this] { deliver([this] { m_controller.closeInfo(); }); });
+    connect(m_stats, &StatisticsWindow::okClicked, this, [this] { deliver([this] { m_controller.clickStatsOk(); }); });
+    connect(m_stats, &StatisticsWindow::clearClicked, this, [this] { deliver([this] { m_controller.clickStatsClear(); }); });
+    connect(m_stats, &StatisticsWindow::closedByFrame, this, [this] { deliver([this] { m_controller.closeStats(); }); });
+
+    m_glideTimer.setInterval(kGlideStepMs);
+    connect(&m_glideTimer, &QTimer::timeout, this, &MainWindow::advanceGlides);
+
+    render();
+}
+
+MainWindow::~MainWindow()
+{
+    m_host.stopTimer();
+}
+
+void MainWindow::start()
+{
+    showMaximized();
+    render();
+    m_controller.start();
+    render();
+}
+
+// ---- Building --------------------------------------------------------------------------
+
+QAction* MainWindow::menuEntry(QMenu* menu, const QString& caption, MenuCommand command,
+                               const char* name)
+{
+    QAction* action = menu->addAction(caption);
+    action->setObjectName(QString::fromLatin1(name));
+    connect(action, &QAction::triggered, this, [this, command] {
+        // "&Tips of Game" puts the window in the corner every time, even where it already is.
+        if (command == MenuCommand::Tips)
+            m_infoPlaceAgain = true;
+        deliver([this, command] { m_controller.menu(command); });
+    });
+    return action;
+}
+
+void MainWindow::buildMenus()
+{
+    QMenuBar* bar = menuBar();
+
+    m_fileMenu = bar->addMenu(QStringLiteral("&File"));
+    m_fileMenu->menuAction()->setObjectName(QStringLiteral("file"));
+    QMenu* playerLevel = m_fileMenu->addMenu(QStringLiteral("&Player Level"));
+    m_playerLevel[0] = menuEntry(playerLevel, QStringLiteral("Level 1"), MenuCommand::PlayerLevel1, "pl1");
+    m_playerLevel[1] = menuEntry(playerLevel, QStringLiteral("Level 2"), MenuCommand::PlayerLevel2, "pl2");
+    QMenu* computerLevel = m_fileMenu->addMenu(QStringLiteral("&Computer Level"));
+    m_computerLevel[0] = menuEntry(computerLevel, QStringLiteral("Level &1"), MenuCommand::ComputerLevel1, "cl1");
+    m_computerLevel[1] = menuEntry(computerLevel, QStringLiteral("Level &2"), MenuCommand::ComputerLevel2, "cl2");
+    for (QAction* level : {m_playerLevel[0], m_playerLevel[1], m_computerLevel[0], m_computerLevel[1]})
+        level->setCheckable(true);
+    menuEntry(m_fileMenu, QStringLiteral("&New Game"), MenuCommand::NewGame, "rg");
+    menuEntry(m_fileMenu, QStringLiteral("&Statistics"), MenuCommand::Statistics, "stat");
+    menuEntry(m_fileMenu, QStringLiteral("&Exit"), MenuCommand::Exit, "exit");
+
+    QMenu* help = bar->addMenu(QStringLiteral("&Help"));
+    help->menuAction()->setObjectName(QStringLiteral("help"));
+    menuEntry(help, QStringLiteral("&About"), MenuCommand::About, "author");
+    menuEntry(help, QStringLiteral("&Tips of Game"), MenuCommand::Tips, "tips");
+    menuEntry(help, QStringLiteral("&Go to Homepage"), MenuCommand::Homepage, "go");
+    m_helpScreen = menuEntry(help, QStringLiteral("Screen&Option"), MenuCommand::HelpScreen, "helpscr");
+
+    // Two commands on the menu bar itself.
+    m_screen = bar->addAction(QStringLiteral("Screen&Option"));
+    m_screen->setObjectName(QStringLiteral("scr"));
+    connect(m_screen, &QAction::triggered, this,
+            [this] { deliver([this] { m_controller.menu(MenuCommand::Screen); }); });
+    m_howTo = bar->addAction(QStringLiteral("HowTo&Play"));
+    m_howTo->setObjectName(QStringLiteral("how"));
+    connect(m_howTo, &QAction::triggered, this,
+            [this] { deliver([this] { m_controller.menu(MenuCommand::HowTo); }); });
+}
+
+void MainWindow::buildTable()
+{
+    using namespace layout;
+    m_surface = new TableSurface(this);
+    setCentralWidget(m_surface);
+
+    for (int i = 0; i < 4; ++i) {
+        m_counterCaptions[i] = makeLabel(kCounterCaption[i].look, QStringLiteral("Label1(%1)").arg(i),
+                                         QString::fromLatin1(kCounterCaptionText[i]), m_surface);
+        m_counters[i] = makeLabel(kCounter[i].look, QStringLiteral("sisa(%1)").arg(i), QString(), m_surface);
+    }
+    for (int i = 0; i < 2; ++i) {
+        m_handCaptions[i] = makeLabel(kHandCaption[i].look, QStringLiteral("Label7(%1)").arg(i),
+                                      QString::fromLatin1(kHandCaptionText[i]), m_surface);
+    }
+
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+        auto* card = new CardPanel(slot, m_surface);
+        card->hide();
+        connect(card, &CardPanel::doubleClicked, this,
+                [this](int s) { deliver([this, s] { m_controller.doubleClick(s); }); });
+        m_cards[static_cast<std::size_t>(slot)] = card;
+    }
+
+    m_banner = makeLabel(kBanner.look, QStringLiteral("tanda"), QString(), m_surface);
+    m_banner->hide();
+    static constexpr const char* kEndTexts[6] = {"DEADLOCK!", "You Have:", "Computer Has:", "0", "0",
+                                                 "DEADLOCK!"};
+    for (int i = 0; i < 6; ++i) {
+        m_endLabels[i] = makeLabel(kEndLabel[i].look, QStringLiteral("akhir(%1)").arg(i),
+                                   QString::fromLatin1(kEndTexts[i]), m_surface);
+        m_endLabels[i]->hide();
+    }
+
+    m_right = makeButton(QStringLiteral("kanan"), QStringLiteral("Right/Top"), m_surface);
+    m_left = makeButton(QStringLiteral("kiri"), QStringLiteral("Left/Bottom"), m_surface);
+    m_cancel = makeButton(QStringLiteral("canc"), QStringLiteral("Cancel"), m_surface);
+    for (QPushButton* button : {m_right, m_left, m_cancel})
+        button->hide();
+    connect(m_right, &QPushButton::clicked, this, [this] { deliver([this] { m_controller.clickRight(); }); });
+    connect(m_left, &QPushButton::clicked, this, [this] { deliver([this] { m_controller.clickLeft(); }); });
+    connect(m_cancel, &QPushButton::clicked, this, [this] { deliver([this] { m_controller.clickCancel(); }); });
+
+    m_discard = new KeyHolderButton(QStringLiteral("Discard"), m_surface);
+    m_discard->setObjectName(QStringLiteral("mulai"));
+    m_discard->setGeometry(toPixels(kDiscardButton, 1.0));
+    m_keyCatcher = new KeyHolderButton(QString(), m_surface);
+    m_keyCatcher->setObjectName(QStringLiteral("hilang"));
+    m_keyCatcher->setGeometry(toPixels(kKeyCatcher, 1.0));
+
+    m_tutorialHint = makeLabel(kTutorialHint.look, QStringLiteral("lblHow"),
+                               QString::fromLatin1(kTutorialHintText), m_surface);
+    m_tutorialHint->setGeometry(toPixels(kTutorialHint.rect, 1.0));
+    m_next = new NextButton(QStringLiteral("NEXT >"), m_surface);
+    m_next->setObjectName(QStringLiteral("cmdHow"));
+    m_next->setGeometry(toPixels(kNextButton.rect, 1.0));
+    m_next->setFont(designFont(Face::Sans, kNextButton.points));
+    m_stop = makeButton(QStringLiteral("cmdCL"), QStringLiteral("Stop"), m_surface);
+    m_stop->setGeometry(toPixels(kStopButton.rect, 1.0));
+    m_stop->setFont(designFont(Face::Sans, kStopButton.points));
+    m_tipsPointer = makeLabel(kTipsPointer.look, QStringLiteral("gttip"),
+                              QString::fromLatin1(kTipsPointerText), m_surface);
+    m_tipsPointer->setGeometry(toPixels(kTipsPointer.rect, 1.0));
+    for (QWidget* control : std::initializer_list<QWidget*>{m_tutorialHint, m_next, m_stop, m_tipsPointer})
+        control->hide();
+    connect(m_next, &NextButton::mouseWentDown, this, [this] { deliver([this] { m_controller.mouseDownNext(); }); });
+    connect(m_next, &QPushButton::clicked, this, [this] { deliver([this] { m_controller.clickNext(); }); });
+    connect(m_stop, &QPushButton::clicked, this, [this] { deliver([this] { m_controller.clickStop(); }); });
+
+    // Keys typed on the key holders go to the core, never to the buttons themselves.
+    for (QWidget* holder : std::initializer_list<QWidget*>{m_discard, m_keyCatcher, m_next})
+        holder->installEventFilter(this);
+}
+
+void MainWindow::buildScreenPanel()
+{
+    using namespace layout;
+    m_screenTitle = makeLabel(kScreenTitle.look, QStringLiteral("ScreenControl"),
+                              QStringLiteral("SCREEN CONTROL"), m_surface);
+    m_screenTitle->setGeometry(toPixels(kScreenTitle.rect, 1.0));
+    m_minMax = makeLabel(kScreenMinMax.look, QStringLiteral("MinMax"),
+                         QString::fromLatin1(kScreenMinMaxText), m_surface);
+    m_minMax->setGeometry(toPixels(kScreenMinMax.rect, 1.0));
+    m_picture = new MonitorPicture(m_surface);
+    m_picture->setGeometry(toPixels(kScreenPicture, 1.0));
+
+    m_scrollBar = new QScrollBar(Qt::Horizontal, m_surface);
+    m_scrollBar->setObjectName(QStringLiteral("scrctrl"));
+    m_scrollBar->setGeometry(toPixels(kScreenScrollBar, 1.0));
+    m_scrollBar->setRange(70, 99);
+    m_scrollBar->setSingleStep(1);
+    m_scrollBar->setPageStep(1);
+    m_scrollBar->setValue(99);
+    m_scrollBar->setFocusPolicy(Qt::NoFocus);
+    connect(m_scrollBar, &QScrollBar::valueChanged, this,
+            [this](int value) { deliver([this, value] { m_controller.scroll(value); }); });
+
+    m_screenOk = makeButton(QStringLiteral("cmdscreen"), QStringLiteral("OK"), m_surface);
+    m_screenOk->setGeometry(toPixels(kScreenOk.rect, 1.0));
+    m_screenOk->setFont(designFont(Face::Sans, kScreenOk.points));
+    connect(m_screenOk, &QPushButton::clicked, this, [this] { deliver([this] { m_controller.clickScreenOk(); }); });
+
+    for (QWidget* part : std::initializer_list<QWidget*>{m_screenTitle, m_minMax, m_picture, m_scrollBar, m_screenOk})
+        part->hide();
+}
+
+// ---- Events ----------------------------------------------------------------------------
+
+template <typename Call>
+void MainWindow::deliver(Call&& call)
+{
+    if (m_quitting)
+        return;
+    call();
+    render();
+}
+
+void MainWindow::turnTimerFired()
+{
+    deliver([this] { m_controller.tick(); });
+}
+
+void MainWindow::forwardKey(QKeyEvent* event)
+{
+    const int code = characterCode(event);
+    if (code >= 0)
+        deliver([this, code] { m_controller.keyPress(code); });
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_discard || watched == m_keyCatcher || watched == m_next) {
+        switch (event->type()) {
+        case QEvent::KeyPress:
+            forwardKey(static_cast<QKeyEvent*>(event));
+            return true;
+        case QEvent::KeyRelease:  // a QPushButton clicks on the release of Space
+            return true;
+        default:
+            break;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::keyPressEvent(QKeyEvent* event)
+{
+    // Keys while no key holder has the focus: the core says why they do nothing.
+    forwardKey(event);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    if (m_quitting) {
+        event->accept();
+        return;
+    }
+    m_inCloseEvent = true;
+    m_controller.closeMain();
+    m_inCloseEvent = false;
+    if (m_quitting) {
+        event->accept();
+    } else {
+        event->ignore();  // refused while a message box is open
+        render();
+    }
+}
+
+void MainWindow::closeForQuit()
+{
+    m_quitting = true;
+    m_glideTimer.stop();
+    m_info->hide();
+    m_stats->hide();
+    if (!m_inCloseEvent)
+        close();
+}
+
+// ---- The glide -------------------------------------------------------------------------
+
+void MainWindow::glideCard(int slot, const std::vector<TwipPoint>& path)
+{
+    if (path.empty())
+        return;
+    const TwipPoint final = m_controller.model().cards[static_cast<std::size_t>(slot)].place;
+    m_glides[slot] = Glide{path, final, 0};
+    m_glideTimer.start();
+    placeCard(slot);
+}
+
+void MainWindow::advanceGlides()
+{
+    for (auto it = m_glides.begin(); it != m_glides.end();) {
+        Glide& glide = it->second;
+        const int slot = it->first;
+        if (++glide.step >= glide.path.size())
+            it = m_glides.erase(it);
+        else
+            ++it;
+        placeCard(slot);
+    }
+    if (m_glides.empty())
+        m_glideTimer.stop();
+}
+
+void MainWindow::placeCard(int slot)
+{
+    const CardView& view = m_controller.model().cards[static_cast<std::size_t>(slot)];
+    TwipPoint place = view.place;
+    if (auto it = m_glides.find(slot); it != m_glides.end()) {
+        // A glide only shows the way to the model's place; anything else ends it.
+        if (it->second.final == view.place && view.shown)
+            place = it->second.path[it->second.step];
+        else
+            m_glides.erase(it);
+    }
+    m_cards[static_cast<std::size_t>(slot)]->move(toPixels(place, m_controller.model().scaleFactor));
+}
+
+// ---- The pointer -----------------------------------------------------------------------
+
+QPoint MainWindow::pointerTarget(const PointerAim& aim) const
+{
+    if (aim.kind == PointerAim::Kind::Away) {
+        const QScreen* screen = this->screen();
+        return screen ? screen->geometry().bottomRight() : QPoint();
+    }
+    const auto numberOf = [this](int slot, bool top) -> const QWidget* {
+        const CardPanel* card = m_cards[static_cast<std::size_t>(slot)];
+        return top ? static_cast<const QWidget*>(card->topNumber())
+                   : static_cast<const QWidget*>(card->bottomNumber());
+    };
+    const QPoint to = centreOnScreen(numberOf(aim.slot, aim.topNumber));
+    if (aim.kind == PointerAim::Kind::OnCard)
+        return to;
+
+    const bool fromCard = !aim.fromNextButton && aim.fromSlot >= 0 && aim.fromSlot < kSlotCount;
+    const QPoint from = fromCard ? centreOnScreen(numberOf(aim.fromSlot, aim.fromTopNumber))
+                                 : centreOnScreen(m_next);
+    const double progress = std::clamp(aim.progress, 0.0, 1.0);
+    return from + (QPointF(to - from) * progress).toPoint();
+}
+
+// ---- Rendering -------------------------------------------------------------------------
+
+void MainWindow::render()
+{
+    renderMenus();
+    renderTable();
+    renderCards();
+    renderStacking();
+    renderSecondaryWindows();
+    renderFocus();
+}
+
+void MainWindow::renderMenus()
+{
+    const WindowModel& model = m_controller.model();
+    m_fileMenu->menuAction()->setEnabled(model.menus.file);
+    m_screen->setEnabled(model.menus.scr);
+    m_helpScreen->setEnabled(model.menus.helpscr);
+    m_howTo->setEnabled(model.menus.how);
+    m_playerLevel[0]->setChecked(model.playerLevel == 1);
+    m_playerLevel[1]->setChecked(model.playerLevel == 2);
+    m_computerLevel[0]->setChecked(model.computerLevel == 1);
+    m_computerLevel[1]->setChecked(model.computerLevel == 2);
+    menuBar()->setEnabled(model.mainEnabled);
+}
+
+void MainWindow::renderTable()
+{
+    using namespace layout;
+    const GameState& state = m_controller.state();
+    const WindowModel& model = m_controller.model();
+    const double f = model.scaleFactor;
+
+    m_surface->setEnabled(model.mainEnabled);
+    m_surface->setScene({f, model.connectors, model.gapleChoice.open});
+
+    const int counts[4] = {state.cardsLeft.computer, state.cardsLeft.player, state.passCount.computer,
+                           state.passCount.player};
+    for (int i = 0; i < 4; ++i) {
+        placeScaled(m_counterCaptions[i], kCounterCaption[i], f);
+        placeScaled(m_counters[i], kCounter[i], f);
+        m_counters[i]->setText(QString::number(counts[i]));
+    }
+    for (int i = 0; i < 2; ++i)
+        placeScaled(m_handCaptions[i], kHandCaption[i], f);
+
+    placeScaled(m_banner, kBanner, f);
+    m_banner->setText(QString::fromStdString(state.statusText));
+    m_banner->setVisible(model.bannerShown);
+
+    const EndLabelsView& end = model.endLabels;
+    for (int i = 0; i < 6; ++i)
+        placeScaled(m_endLabels[i], kEndLabel[i], f);
+    m_endLabels[3]->setText(QString::number(state.handSum.player));
+    m_endLabels[4]->setText(QString::number(state.handSum.computer));
+    m_endLabels[5]->setText(QString::fromStdString(end.result));
+    m_endLabels[0]->setVisible(end.deadlockShown);
+    for (int i = 1; i < 6; ++i)
+        m_endLabels[i]->setVisible(end.shown);
+
+    const GapleChoiceView& choice = model.gapleChoice;
+    placeScaled(m_right, kRightButton, f);
+    placeScaled(m_left, kLeftButton, f);
+    placeScaled(m_cancel, kCancelButton, f);
+    m_right->setText(QString::fromStdString(choice.rightCaption));
+    m_left->setText(QString::fromStdString(choice.leftCaption));
+    for (QPushButton* button : {m_right, m_left, m_cancel})
+        button->setVisible(choice.open);
+
+    m_discard->setText(QString::fromStdString(model.discardCaption));
+    m_discard->setVisible(model.discardShown);
+    m_keyCatcher->setVisible(true);
+
+    const bool tutorial = state.tutorial.tutorialOn;
+    for (QWidget* control : std::initializer_list<QWidget*>{m_tutorialHint, m_next, m_stop, m_tipsPointer})
+        control->setVisible(tutorial);
+
+    const bool panel = model.screenPanelOpen;
+    for (QWidget* part : std::initializer_list<QWidget*>{m_screenTitle, m_minMax, m_picture, m_scrollBar, m_screenOk})
+        part->setVisible(panel);
+    if (m_scrollBar->value() != model.screenSetting) {
+        const QSignalBlocker quiet(m_scrollBar);  // a setting shown is no change by the user
+        m_scrollBar->setValue(model.screenSetting);
+    }
+}
+
+void MainWindow::renderCards()
+{
+    const GameState& state = m_controller.state();
+    const WindowModel& model = m_controller.model();
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+        const auto i = static_cast<std::size_t>(slot);
+        m_cards[i]->render(state.cards[i], model.cards[i], model.scaleFactor);
+        placeCard(slot);
+        m_cards[i]->setVisible(model.cards[i].shown);
+    }
+}
+
+void MainWindow::renderStacking()
+{
+    const WindowModel& model = m_controller.model();
+    std::vector<QWidget*> order;
+    if (!model.bannerInFront)
+        order.push_back(m_banner);
+    for (QWidget* label : m_counterCaptions)
+        order.push_back(label);
+    for (QWidget* label : m_counters)
+        order.push_back(label);
+    for (QWidget* label : m_handCaptions)
+        order.push_back(label);
+    for (int slot : model.stacking)
+        order.push_back(m_cards[static_cast<std::size_t>(slot)]);
+    if (model.bannerInFront)
+        order.push_back(m_banner);
+    for (QWidget* label : m_endLabels)
+        order.push_back(label);
+    for (QWidget* part : std::initializer_list<QWidget*>{
+             m_tutorialHint, m_tipsPointer, m_screenTitle, m_minMax, m_picture, m_scrollBar,
+             m_screenOk, m_right, m_left, m_cancel, m_next, m_stop, m_discard, m_keyCatcher})
+        order.push_back(part);
+
+    if (order == m_stackOrder)
+        return;
+    for (QWidget* widget : order)
+        widget->raise();
+    m_stackOrder = std::move(order);
+}
+
+QPoint MainWindow::infoWindowPosition() const
+{
+    const WindowModel& model = m_controller.model();
+    const InfoWindowView& info = model.infoWindow;
+    if (info.mode == InfoMode::Pass) {
+        // Beside the card at end 0: a place on the table, scaled like the table.
+        return m_surface->mapToGlobal(toPixels(info.place, model.scaleFactor));
+    }
+    const QScreen* screen = this->screen();
+    const QPoint origin = screen ? screen->geometry().topLeft() : QPoint();
+    return origin + toPixels(info.place, 1.0);
+}
+
+void MainWindow::renderSecondaryWindows()
+{
+    const WindowModel& model = m_controller.model();
+
+    const InfoWindowView& info = model.infoWindow;
+    m_info->render(info, m_homePage);
+    if (info.shown) {
+        // Placed when it opens, when the tips or the pass notice move it; otherwise, and when
+        // it turns into the About box, it stays where the user put it.
+        const bool opening = !m_info->isVisible();
+        const bool moved = info.mode != InfoMode::About &&
+                           (m_infoPlaceAgain || info.mode != m_infoMode || !(info.place == m_infoPlace) ||
+                            (info.mode == InfoMode::Pass && model.scaleFactor != m_infoFactor));
+        if (opening || moved)
+            m_info->move(infoWindowPosition());
+        m_infoMode = info.mode;
+        m_infoPlace = info.place;
+        m_infoFactor = model.scaleFactor;
+        if (opening) {
+            m_info->show();
+            m_info->raise();
+            m_info->activateWindow();
+        }
+    } else {
+        m_info->hide();
+    }
+    m_infoPlaceAgain = false;
+
+    const StatisticsView& statistics = model.statistics;
+    m_stats->render(statistics);
+    if (statistics.shown && !m_stats->isVisible()) {
+        m_stats->move(geometry().center() - m_stats->rect().center());
+        m_stats->show();
+        m_stats->raise();
+        m_stats->activateWindow();
+    } else if (!statistics.shown) {
+        m_stats->hide();
+    }
+}
+
+void MainWindow::renderFocus()
+{
+    QWidget* target = nullptr;
+    switch (m_controller.model().focus) {
+    case Focus::Mulai:
+        target = m_discard;
+        break;
+    case Focus::Hilang:
+        target = m_keyCatcher;
+        break;
+    case Focus::CmdHow:
+        target = m_next;
+        break;
+    case Focus::None:
+        break;
+    }
+    if (target && target->isVisible() && target->isEnabled()) {
+        if (focusWidget() != target)
+            target->setFocus(Qt::OtherFocusReason);
+    } else if (QWidget* holder = focusWidget(); holder == m_discard || holder == m_keyCatcher || holder == m_next) {
+        holder->clearFocus();
+    }
+}
+
+}  // namespace tilvora::ui

@@ -1,0 +1,159 @@
+#pragma once
+
+// mejautama, the main window "Tilvora": the table, both hands, the counters, the banner, the
+// menus and the elements shown only when needed. It owns the controller, turns every user
+// event into one controller call and then renders the controller's model; it holds no game
+// state of its own.
+
+#include "engine/controller.h"
+#include "ui/qt_host.h"
+
+#include <QMainWindow>
+#include <QTimer>
+
+#include <array>
+#include <map>
+#include <vector>
+
+class QAction;
+class QMenu;
+class QPushButton;
+class QScrollBar;
+
+namespace tilvora::ui {
+
+class CardPanel;
+class InfoWindow;
+class KeyHolderButton;
+class MonitorPicture;
+class NextButton;
+class StatisticsWindow;
+class TableSurface;
+class TextLabel;
+
+// The screen as the program start reads it: the available height of the primary screen in
+// device-independent pixels, 15 twips to the pixel.
+ScreenMetrics currentScreenMetrics();
+
+class MainWindow final : public QMainWindow, public HostWindow {
+    Q_OBJECT
+
+public:
+    MainWindow(Storage& storage, Random& random, AppInfo app, Desktop& desktop,
+               QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    // Show the window maximized and run the program start (settings, the deal, the opening).
+    void start();
+
+    Controller& controller() { return m_controller; }
+    const Controller& controller() const { return m_controller; }
+    const QtHost& host() const { return m_host; }
+    InfoWindow* infoWindow() const { return m_info; }
+    StatisticsWindow* statisticsWindow() const { return m_stats; }
+    CardPanel* card(int slot) const { return m_cards[static_cast<std::size_t>(slot)]; }
+
+    // Whether a card is still on its way to the place the model holds.
+    bool isGliding() const { return !m_glides.empty(); }
+    bool isGliding(int slot) const { return m_glides.contains(slot); }
+
+    // Show the controller's model: every element laid out afresh from its design values.
+    void render();
+
+    // HostWindow
+    QWidget* messageParent() override { return this; }
+    void renderNow() override { render(); }
+    void turnTimerFired() override;
+    QPoint pointerTarget(const PointerAim& aim) const override;
+    void glideCard(int slot, const std::vector<TwipPoint>& path) override;
+    void closeForQuit() override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct Glide {
+        std::vector<TwipPoint> path;
+        TwipPoint final;
+        std::size_t step = 0;
+    };
+
+    void buildMenus();
+    void buildTable();
+    void buildScreenPanel();
+    QAction* menuEntry(QMenu* menu, const QString& caption, MenuCommand command,
+                       const char* name);
+
+    // Run one controller call for a user event, then render.
+    template <typename Call>
+    void deliver(Call&& call);
+    void forwardKey(QKeyEvent* event);
+
+    void renderMenus();
+    void renderTable();
+    void renderCards();
+    void renderStacking();
+    void renderSecondaryWindows();
+    void renderFocus();
+    void placeCard(int slot);
+    void advanceGlides();
+    QPoint infoWindowPosition() const;
+
+    Desktop& m_desktop;
+    QtHost m_host;
+    Controller m_controller;
+    QString m_homePage;
+
+    // Menus.
+    QMenu* m_fileMenu = nullptr;
+    std::array<QAction*, 2> m_playerLevel{};
+    std::array<QAction*, 2> m_computerLevel{};
+    QAction* m_helpScreen = nullptr;
+    QAction* m_screen = nullptr;
+    QAction* m_howTo = nullptr;
+
+    // The table.
+    TableSurface* m_surface = nullptr;
+    std::array<TextLabel*, 4> m_counterCaptions{};
+    std::array<TextLabel*, 4> m_counters{};
+    std::array<TextLabel*, 2> m_handCaptions{};
+    std::array<CardPanel*, kSlotCount> m_cards{};
+    TextLabel* m_banner = nullptr;
+    std::array<TextLabel*, 6> m_endLabels{};
+    QPushButton* m_right = nullptr;
+    QPushButton* m_left = nullptr;
+    QPushButton* m_cancel = nullptr;
+    KeyHolderButton* m_discard = nullptr;
+    KeyHolderButton* m_keyCatcher = nullptr;
+
+    // The tutorial's controls.
+    TextLabel* m_tutorialHint = nullptr;
+    NextButton* m_next = nullptr;
+    QPushButton* m_stop = nullptr;
+    TextLabel* m_tipsPointer = nullptr;
+
+    // The screen option panel.
+    TextLabel* m_screenTitle = nullptr;
+    QScrollBar* m_scrollBar = nullptr;
+    TextLabel* m_minMax = nullptr;
+    QPushButton* m_screenOk = nullptr;
+    MonitorPicture* m_picture = nullptr;
+
+    InfoWindow* m_info = nullptr;
+    StatisticsWindow* m_stats = nullptr;
+
+    std::map<int, Glide> m_glides;
+    QTimer m_glideTimer;
+
+    std::vector<QWidget*> m_stackOrder;  // back to front, as last applied
+    InfoMode m_infoMode = InfoMode::About;
+    TwipPoint m_infoPlace;
+    double m_infoFactor = 0;
+    bool m_infoPlaceAgain = false;  // "&Tips of Game" puts the window in the corner again
+    bool m_quitting = false;
+    bool m_inCloseEvent = false;
+};
+
+}  // namespace tilvora::ui

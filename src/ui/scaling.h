@@ -1,0 +1,64 @@
+#pragma once
+
+// From design twips to pixels at the screen factor F: a design value v is shown at v × F / 15
+// pixels. Every pixel value of the windows comes from here, always from the design value, so a
+// change of F never compounds.
+
+#include "engine/types.h"
+#include "ui/layout.h"
+
+#include <QColor>
+#include <QLine>
+#include <QPoint>
+#include <QRect>
+
+#include <algorithm>
+#include <cmath>
+
+namespace tilvora::ui {
+
+inline constexpr double kTwipsPerPixel = 15.0;
+
+// A position or length in pixels, to the nearest pixel.
+inline int toPixels(double twips, double factor)
+{
+    return static_cast<int>(std::lround(twips * factor / kTwipsPerPixel));
+}
+
+inline QPoint toPixels(TwipPoint point, double factor)
+{
+    return {toPixels(point.left, factor), toPixels(point.top, factor)};
+}
+
+// Each property by itself, as the table is scaled.
+inline QRect toPixels(const layout::Rect& rect, double factor)
+{
+    return {toPixels(rect.left, factor), toPixels(rect.top, factor), toPixels(rect.width, factor),
+            toPixels(rect.height, factor)};
+}
+
+inline QLine toPixels(const layout::Segment& segment, double factor)
+{
+    return {toPixels(segment.x1, factor), toPixels(segment.y1, factor),
+            toPixels(segment.x2, factor), toPixels(segment.y2, factor)};
+}
+
+// A line width in whole pixels: halves go to the even neighbour, and a width that would become
+// 0 stays at one pixel.
+inline int lineWidth(int designWidth, double factor)
+{
+    return std::max(1, static_cast<int>(std::nearbyint(designWidth * factor)));
+}
+
+inline double fontPoints(double points, double factor)
+{
+    return std::max(1.0, points * factor);
+}
+
+inline QColor toColor(layout::Rgb rgb)
+{
+    return QColor(static_cast<int>((rgb >> 16) & 0xFF), static_cast<int>((rgb >> 8) & 0xFF),
+                  static_cast<int>(rgb & 0xFF));
+}
+
+}  // namespace tilvora::ui

@@ -1,0 +1,74 @@
+#include "ui/statistics_window.h"
+
+#include "ui/layout.h"
+#include "ui/scaling.h"
+#include "ui/widgets.h"
+
+#include <QCloseEvent>
+#include <QPushButton>
+
+namespace tilvora::ui {
+
+namespace {
+
+constexpr Qt::WindowFlags kFixedToolWindow = Qt::Dialog | Qt::CustomizeWindowHint |
+                                             Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+
+TextLabel* placedLabel(const layout::Label& design, const char* name, const char* text,
+                       QWidget* parent)
+{
+    auto* label = new TextLabel(design.look, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setGeometry(toPixels(design.rect, 1.0));
+    label->setText(QString::fromLatin1(text));
+    label->setShrinkToFit(true);  // "100%" in a narrow label
+    return label;
+}
+
+QPushButton* placedButton(const layout::Button& design, const char* name, const char* caption,
+                          QWidget* parent)
+{
+    auto* button = new QPushButton(QString::fromLatin1(caption), parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setGeometry(toPixels(design.rect, 1.0));
+    button->setFont(designFont(layout::Face::Sans, design.points));
+    return button;
+}
+
+}  // namespace
+
+StatisticsWindow::StatisticsWindow(QWidget* parent) : QWidget(parent, kFixedToolWindow)
+{
+    using namespace layout;
+    setObjectName(QStringLiteral("kalahmenang"));
+    setWindowTitle(QStringLiteral("Game Statistics"));
+    setFixedSize(toPixels(kStatsClientWidth, 1.0), toPixels(kStatsClientHeight, 1.0));
+
+    placedLabel(kStatsWonCaption, "Label2", "Won:", this);
+    m_wins = placedLabel(kStatsWins, "wins", "0", this);
+    m_pwins = placedLabel(kStatsWinShare, "pwins", "0%", this);
+    placedLabel(kStatsLostCaption, "Label3", "Lost:", this);
+    m_loses = placedLabel(kStatsLosses, "loses", "0", this);
+    m_ploses = placedLabel(kStatsLossShare, "ploses", "0%", this);
+    m_ok = placedButton(kStatsOk, "tutuprec", "OK", this);
+    m_clear = placedButton(kStatsClear, "hapusrec", "Clear", this);
+
+    connect(m_ok, &QPushButton::clicked, this, &StatisticsWindow::okClicked);
+    connect(m_clear, &QPushButton::clicked, this, &StatisticsWindow::clearClicked);
+}
+
+void StatisticsWindow::render(const StatisticsView& view)
+{
+    m_wins->setText(QString::fromStdString(view.wins));
+    m_loses->setText(QString::fromStdString(view.loses));
+    m_pwins->setText(QString::fromStdString(view.pwins));
+    m_ploses->setText(QString::fromStdString(view.ploses));
+}
+
+void StatisticsWindow::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
+    emit closedByFrame();
+}
+
+}  // namespace tilvora::ui

@@ -1,0 +1,144 @@
+// The information window in its About and tips forms, its home page link, its placement and
+// closing it by its frame; "&Go to Homepage" without it.
+
+#include "ui_fixture.h"
+
+#include <QAction>
+#include <QScreen>
+
+using namespace tilvora;
+using namespace tilvora::test;
+
+namespace {
+
+void trigger(TestGame& game, const char* name)
+{
+    game.window.findChild<QAction*>(QString::fromLatin1(name))->trigger();
+}
+
+QPoint screenOrigin(TestGame& game)
+{
+    return game.window.screen()->geometry().topLeft();
+}
+
+}  // namespace
+
+class InfoWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void aboutShowsTheCreditLineAndTheLink();
+    void tipsGoToTheCornerAndAboutStaysWhereTheWindowIs();
+    void closedByItsFrameItStartsAfresh();
+    void goToHomepageOpensOnlyWebAddresses_data();
+    void goToHomepageOpensOnlyWebAddresses();
+};
+
+// About: the credit line in the heading, the link "Click:  " and the address, no body, no OK;
+// a click on the link opens the home page.
+void InfoWindowTest::aboutShowsTheCreditLineAndTheLink()
+{
+    TestGame game(1);
+    game.window.start();
+    trigger(game, "author");
+
+    ui::InfoWindow* info = game.window.infoWindow();
+    QVERIFY(info->isVisible());
+    QVERIFY(info->isWindow());
+    QCOMPARE(info->windowTitle(), QStringLiteral("About this program"));
+    QCOMPARE(info->heading()->text(), QStringLiteral("Tilvora for the tests"));
+    QCOMPARE(info->heading()->font().pointSizeF(), 11.25);
+    QVERIFY(info->heading()->font().bold() && info->heading()->font().italic());
+    QCOMPARE(info->link()->text(), QStringLiteral("Click:  https://example.org/tilvora"));
+    QCOMPARE(info->link()->foreground(), QColor(0, 0, 255));
+    QCOMPARE(info->link()->cursor().shape(), Qt::PointingHandCursor);
+    QVERIFY(!info->body()->isVisible());
+    QVERIFY(!info->okButton()->isVisible());
+
+    QCOMPARE(info->size(), QSize(6255 / 15, 3540 / 15));
+    QCOMPARE(info->minimumSize(), info->maximumSize());
+    QVERIFY(!(info->windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(!(info->windowFlags() & Qt::WindowMinimizeButtonHint));
+    QVERIFY(info->windowFlags() & Qt::WindowCloseButtonHint);
+    QCOMPARE(info->pos(), screenOrigin(game) + QPoint(45 / 15, 330 / 15));
+    QVERIFY(game.window.centralWidget()->isEnabled());  // the main window stays usable
+
+    QTest::mouseClick(info->link(), Qt::LeftButton);
+    QCOMPARE(game.desktop.urls, (std::vector<QUrl>{QUrl("https://example.org/tilvora")}));
+}
+
+// "&Tips of Game" puts the window in the screen's corner with the tip text; "&About" turns it
+// into the About box where it is, and the tips go back to the corner.
+void InfoWindowTest::tipsGoToTheCornerAndAboutStaysWhereTheWindowIs()
+{
+    TestGame game(2);
+    game.window.start();
+    trigger(game, "tips");
+
+    ui::InfoWindow* info = game.window.infoWindow();
+    QVERIFY(info->isVisible());
+    QCOMPARE(info->pos(), screenOrigin(game));
+    QCOMPARE(info->windowTitle(), QStringLiteral("Tips of Game"));
+    QCOMPARE(info->heading()->text(),
+             QStringLiteral("TIPS OF GAME  (The content of help below changes according to the situation)"));
+    QVERIFY(info->body()->isVisible());
+    QCOMPARE(info->body()->text(), QString::fromStdString(game.state().tipText));
+    QVERIFY(info->body()->text().startsWith(QStringLiteral("Tips for this situation:\r\r")));
+    QCOMPARE(info->body()->foreground(), QColor(0, 0, 255));
+
+    const QPoint dragged = screenOrigin(game) + QPoint(200, 150);
+    info->move(dragged);
+    trigger(game, "author");
+    QCOMPARE(info->pos(), dragged);
+    QCOMPARE(info->windowTitle(), QStringLiteral("About this program"));
+    QVERIFY(!info->body()->isVisible());
+
+    trigger(game, "tips");
+    QCOMPARE(info->pos(), screenOrigin(game));
+    QVERIFY(info->body()->isVisible());
+
+    info->move(dragged);
+    trigger(game, "tips");  // again, while it is open
+    QCOMPARE(info->pos(), screenOrigin(game));
+}
+
+// Closing it by its frame hides it; the next About starts from the design place.
+void InfoWindowTest::closedByItsFrameItStartsAfresh()
+{
+    TestGame game(3);
+    game.window.start();
+    trigger(game, "tips");
+    ui::InfoWindow* info = game.window.infoWindow();
+    info->close();
+    QVERIFY(!info->isVisible());
+    QVERIFY(!game.model().infoWindow.shown);
+
+    trigger(game, "author");
+    QVERIFY(info->isVisible());
+    QCOMPARE(info->pos(), screenOrigin(game) + QPoint(45 / 15, 330 / 15));
+}
+
+// "&Go to Homepage" opens the build's address without showing the window, and only when it is
+// a web address.
+void InfoWindowTest::goToHomepageOpensOnlyWebAddresses_data()
+{
+    QTest::addColumn<QString>("homePage");
+    QTest::addColumn<bool>("opened");
+    QTest::newRow("https") << "https://example.org/tilvora" << true;
+    QTest::newRow("file") << "file:///etc/passwd" << false;
+    QTest::newRow("javascript") << "javascript:alert(1)" << false;
+}
+
+void InfoWindowTest::goToHomepageOpensOnlyWebAddresses()
+{
+    QFETCH(QString, homePage);
+    QFETCH(bool, opened);
+    TestGame game(4, AppInfo{homePage.toStdString(), "credit"});
+    game.window.start();
+    trigger(game, "go");
+    QCOMPARE(game.desktop.urls.size(), std::size_t(opened ? 1 : 0));
+    QVERIFY(!game.window.infoWindow()->isVisible());
+}
+
+QTEST_MAIN(InfoWindowTest)
+#include "info_window_test.moc"

@@ -1,0 +1,704 @@
+// The main window against the real controller: what it shows after the start, how mouse and
+// keys reach the core, the Gaple choice, the pass notice, the screen option panel and closing.
+
+#include "ui_fixture.h"
+
+#include "storage/results.h"
+#include "table/geometry.h"
+#include "ui/layout.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QScrollBar>
+#include <QSignalSpy>
+
+using namespace tilvora;
+using namespace tilvora::test;
+
+namespace {
+
+QAction* action(TestGame& game, const char* name)
+{
+    return game.window.findChild<QAction*>(QString::fromLatin1(name));
+}
+
+QString counterText(TestGame& game, int index)
+{
+    return game.element<ui::TextLabel>(QStringLiteral("sisa(%1)").arg(index))->text();
+}
+
+int slotOfDoubleZero(const GameState& state)
+{
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+        if (state.cards[slot].topNumber == 0 && state.cards[slot].bottomNumber == 0)
+            return slot;
+    }
+    return -1;
+}
+
+// The place, size, visibility and font of every element of the table.
+struct Snapshot {
+    QList<QRect> geometry;
+    QList<bool> shown;
+    QList<qreal> points;
+    ui::TableScene scene;
+
+    bool operator==(const Snapshot& other) const
+    {
+        return geometry == other.geometry && shown == other.shown && points == other.points &&
+               scene == other.scene;
+    }
+};
+
+Snapshot snapshot(TestGame& game)
+{
+    Snapshot shot;
+    auto* surface = game.element<ui::TableSurface>(QStringLiteral("mejautamaClient"));
+    for (QWidget* widget : surface->findChildren<QWidget*>()) {
+        shot.geometry << widget->geometry();
+        shot.shown << widget->isVisible();
+        shot.points << widget->font().pointSizeF();
+    }
+    shot.scene = surface->scene();
+    return shot;
+}
+
+Position mustFind(const std::function<bool(const Controller&)>& wanted)
+{
+    const auto position = findPosition(wanted);
+    if (!position)
+        qFatal("no seed reaches the wanted position");
+    return *position;
+}
+
+}  // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void startShowsTheDealtTableMaximized();
+    void messagesShowOverWhatTheCoreHasSet();
+    void menuBarHoldsTheEntriesInOrder();
+    void levelTwoCoversTheComputersHand();
+    void settingsFromTheFileShowInMenusAndScale_data();
+    void settingsFromTheFileShowInMenusAndScale();
+    void doubleClickLaysAFittingCard_data();
+    void doubleClickLaysAFittingCard();
+    void glideShowsTheWayAndEndsAtTheModelsPlace();
+    void keyboardSelectsAndLaysACard_data();
+    void keyboardSelectsAndLaysACard();
+    void gapleChoice_data();
+    void gapleChoice();
+    void passNoticeHoldsTheMainWindow_data();
+    void passNoticeHoldsTheMainWindow();
+    void screenPanelRescalesFromTheDesign_data();
+    void screenPanelRescalesFromTheDesign();
+    void screenPanelOkWritesTheSetting();
+    void tutorialKeysGoToTheCoreAndThePointerFollowsTheWidgets();
+    void closingDuringAGameRecordsOneLossAndQuits_data();
+    void closingDuringAGameRecordsOneLossAndQuits();
+};
+
+// At the end of the start the window is maximized, the deal shows every card at its design
+// place times F and the counters say who laid the 0-0 card.
+void MainWindowTest::startShowsTheDealtTableMaximized()
+{
+    TestGame game(7);
+    game.window.start();
+    QTRY_VERIFY(!game.window.isGliding());
+
+    QVERIFY(game.window.isMaximized());
+    QCOMPARE(game.window.windowTitle(), QStringLiteral("Tilvora"));
+
+    const double available = QGuiApplication::primaryScreen()->availableGeometry().height() * 15.0;
+    QCOMPARE(game.factor(), 0.96 * available / 11520);
+
+    const QRect client = game.window.centralWidget()->rect();
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+        ui::CardPanel* card = game.window.card(slot);
+        QVERIFY2(card->isVisible(), qPrintable(card->objectName()));
+        QCOMPARE(card->geometry(), cardRect(game.model().cards[slot].place, game.factor()));
+        if (slot <= kPlayerSlots.last)
+            QVERIFY2(client.contains(card->geometry()), qPrintable(card->objectName()));
+        QCOMPARE(card->topNumber()->text(), QString::number(game.state().cards[slot].topNumber));
+        QCOMPARE(card->bottomNumber()->text(), QString::number(game.state().cards[slot].bottomNumber));
+    }
+
+    const bool playerOpened = ownerOf(slotOfDoubleZero(game.state())) == Side::Player;
+    QCOMPARE(counterText(game, 0), playerOpened ? QStringLiteral("14") : QStringLiteral("13"));
+    QCOMPARE(counterText(game, 1), playerOpened ? QStringLiteral("13") : QStringLiteral("14"));
+    QCOMPARE(counterText(game, 2), QStringLiteral("0"));
+    QCOMPARE(counterText(game, 3), QStringLiteral("0"));
+
+    auto* banner = game.element<ui::TextLabel>(QStringLiteral("tanda"));
+    QVERIFY(banner->isVisible());
+    QCOMPARE(banner->text(), QString::fromStdString(game.state().statusText));
+    QCOMPARE(banner->geometry(), ui::toPixels(layout::kBanner.rect, game.factor()));
+    QCOMPARE(banner->font().pointSizeF(), 18 * game.factor());
+    QCOMPARE(game.window.focusWidget()->objectName(), QStringLiteral("mulai"));
+    QCOMPARE(game.window.focusWidget()->size(), QSize(0, 0));
+}
+
+// The deal's message box opens over the maximized window with the cards still hidden, titled
+// "Tilvora".
+void MainWindowTest::messagesShowOverWhatTheCoreHasSet()
+{
+    TestGame game(3);
+    int cardsShownUnderTheBox = -1;
+    bool maximizedUnderTheBox = false;
+    game.desktop.whileOpen = [&](const QString&) {
+        cardsShownUnderTheBox = 0;
+        for (int slot = 0; slot < kSlotCount; ++slot)
+            cardsShownUnderTheBox += game.window.card(slot)->isVisible() ? 1 : 0;
+        maximizedUnderTheBox = game.window.isVisible() && game.window.isMaximized();
+    };
+    game.window.start();
+
+    QCOMPARE(game.desktop.messages.size(), std::size_t{1});
+    QCOMPARE(game.desktop.messages[0].title, QStringLiteral("Tilvora"));
+    QCOMPARE(game.desktop.messages[0].text, QStringLiteral("Starting with discarding 0-0 card."));
+    QCOMPARE(cardsShownUnderTheBox, 0);
+    QVERIFY(maximizedUnderTheBox);
+}
+
+// The menu bar: "&File", "&Help" and two commands on the bar itself, captions with their access
+// keys, check marks from the model, and no shortcut besides the access keys.
+void MainWindowTest::menuBarHoldsTheEntriesInOrder()
+{
+    TestGame game(1);
+    game.window.start();
+
+    QStringList bar;
+    for (QAction* entry : game.window.menuBar()->actions())
+        bar << entry->text();
+    QCOMPARE(bar, (QStringList{"&File", "&Help", "Screen&Option", "HowTo&Play"}));
+
+    const QList<QAction*> top = game.window.menuBar()->actions();
+    QVERIFY(top[0]->menu() && top[1]->menu());
+    QVERIFY(!top[2]->menu() && !top[3]->menu());
+
+    QStringList file;
+    for (QAction* entry : top[0]->menu()->actions())
+        file << entry->text();
+    QCOMPARE(file, (QStringList{"&Player Level", "&Computer Level", "&New Game", "&Statistics", "&Exit"}));
+    QStringList playerLevels;
+    for (QAction* entry : top[0]->menu()->actions()[0]->menu()->actions())
+        playerLevels << entry->text();
+    QCOMPARE(playerLevels, (QStringList{"Level 1", "Level 2"}));
+    QStringList computerLevels;
+    for (QAction* entry : top[0]->menu()->actions()[1]->menu()->actions())
+        computerLevels << entry->text();
+    QCOMPARE(computerLevels, (QStringList{"Level &1", "Level &2"}));
+
+    QStringList help;
+    for (QAction* entry : top[1]->menu()->actions())
+        help << entry->text();
+    QCOMPARE(help, (QStringList{"&About", "&Tips of Game", "&Go to Homepage", "Screen&Option"}));
+
+    QVERIFY(action(game, "pl1")->isChecked());
+    QVERIFY(!action(game, "pl2")->isChecked());
+    QVERIFY(action(game, "cl1")->isChecked());
+    QVERIFY(!action(game, "cl2")->isChecked());
+
+    for (QAction* entry : game.window.findChildren<QAction*>())
+        QVERIFY2(entry->shortcut().isEmpty(), qPrintable(entry->text()));
+
+    // A level change moves the check mark, restarts the game and keeps the window maximized.
+    action(game, "cl2")->trigger();
+    QVERIFY(!action(game, "cl1")->isChecked());
+    QVERIFY(action(game, "cl2")->isChecked());
+    QVERIFY(game.window.isMaximized());
+    QVERIFY(game.window.menuBar()->isVisible());
+}
+
+// At player level 2 each computer's card in hand shows its cover in front of its numbers;
+// the player's cards never do.
+void MainWindowTest::levelTwoCoversTheComputersHand()
+{
+    TestGame game(5);
+    game.window.start();
+    for (int slot = 0; slot < kSlotCount; ++slot)
+        QVERIFY(!game.window.card(slot)->cover()->isVisible());
+
+    action(game, "pl2")->trigger();
+    QVERIFY(action(game, "pl2")->isChecked());
+    int covered = 0;
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+        ui::CardPanel* card = game.window.card(slot);
+        const bool expected = slot >= kComputerSlots.first && game.state().cards[slot].inHand();
+        QCOMPARE(card->cover()->isVisible(), expected);
+        if (expected) {
+            ++covered;
+            QCOMPARE(card->cover()->geometry(), card->rect());
+            // In front of both numbers.
+            const QObjectList& children = card->children();
+            QVERIFY(children.indexOf(card->cover()) > children.indexOf(card->topNumber()));
+            QVERIFY(children.indexOf(card->cover()) > children.indexOf(card->bottomNumber()));
+        }
+    }
+    QVERIFY(covered >= 13);
+}
+
+// The settings file's levels show as check marks, and its screen setting scales the first
+// deal and sits in the scroll bar.
+void MainWindowTest::settingsFromTheFileShowInMenusAndScale_data()
+{
+    QTest::addColumn<QString>("content");
+    QTest::addColumn<int>("playerLevel");
+    QTest::addColumn<int>("computerLevel");
+    QTest::addColumn<int>("setting");
+    QTest::newRow("design") << "1/1/99\r\n" << 1 << 1 << 99;
+    QTest::newRow("player level 2 at 85") << "2/1/85\r\n" << 2 << 1 << 85;
+    QTest::newRow("computer level 2 at 70") << "1/2/70\r\n" << 1 << 2 << 70;
+}
+
+void MainWindowTest::settingsFromTheFileShowInMenusAndScale()
+{
+    QFETCH(QString, content);
+    QFETCH(int, playerLevel);
+    QFETCH(int, computerLevel);
+    QFETCH(int, setting);
+
+    TestGame game(11);
+    QVERIFY(game.data.storage.writeSettings(content.toStdString()));
+    game.window.start();
+
+    QCOMPARE(action(game, "pl1")->isChecked(), playerLevel == 1);
+    QCOMPARE(action(game, "pl2")->isChecked(), playerLevel == 2);
+    QCOMPARE(action(game, "cl1")->isChecked(), computerLevel == 1);
+    QCOMPARE(action(game, "cl2")->isChecked(), computerLevel == 2);
+    QCOMPARE(game.element<QScrollBar>(QStringLiteral("scrctrl"))->value(), setting);
+
+    const double available = QGuiApplication::primaryScreen()->availableGeometry().height() * 15.0;
+    const double factor = setting / 99.0 * 0.96 * available / 11520;
+    QCOMPARE(game.factor(), factor);
+    QCOMPARE(game.window.card(0)->geometry(), cardRect(geometry::handPlace(0), factor));
+}
+
+// A double-click on a fitting card, or on either of its numbers, lays it where the model says
+// and lowers the player's "Rest of Card".
+void MainWindowTest::doubleClickLaysAFittingCard_data()
+{
+    QTest::addColumn<int>("target");  // 0 the panel, 1 its top number, 2 its bottom number
+    QTest::newRow("on the panel") << 0;
+    QTest::newRow("on the top number") << 1;
+    QTest::newRow("on the bottom number") << 2;
+}
+
+void MainWindowTest::doubleClickLaysAFittingCard()
+{
+    QFETCH(int, target);
+    static const Position position = mustFind([](const Controller& controller) {
+        if (!playerToMove(controller))
+            return false;
+        const auto slot = firstFittingSlot(controller.state());
+        return slot && gapleSlot(controller.state()) != slot;
+    });
+
+    TestGame game(position.seed);
+    game.window.start();
+    replay(game, position);
+    const int slot = *firstFittingSlot(game.state());
+    const int before = game.state().cardsLeft.player;
+
+    ui::CardPanel* card = game.window.card(slot);
+    QWidget* clicked = target == 0 ? static_cast<QWidget*>(card)
+                     : target == 1 ? static_cast<QWidget*>(card->topNumber())
+                                   : static_cast<QWidget*>(card->bottomNumber());
+    QTest::mouseDClick(clicked, Qt::LeftButton);
+
+    QVERIFY(!game.state().cards[slot].inHand());
+    QCOMPARE(counterText(game, 1), QString::number(before - 1));
+    QCOMPARE(game.element<ui::TextLabel>(QStringLiteral("tanda"))->text(), QStringLiteral("Computer's Turn"));
+    QTRY_VERIFY(!game.window.isGliding());
+    QVERIFY(!(game.model().cards[slot].place == geometry::handPlace(slot)));
+    QCOMPARE(card->geometry(), cardRect(game.model().cards[slot].place, game.factor()));
+}
+
+// A glide moves the card along its path and ends exactly at the model's place; a render in
+// between leaves it on its way, and a glide the model no longer agrees with is dropped.
+void MainWindowTest::glideShowsTheWayAndEndsAtTheModelsPlace()
+{
+    TestGame game(2);
+    game.window.start();
+    const int slot = slotOfDoubleZero(game.state());
+    const TwipPoint final = game.model().cards[slot].place;
+    const TwipPoint start{1000, 9400};
+    const TwipPoint halfway{(start.left + final.left) / 2, (start.top + final.top) / 2};
+    ui::CardPanel* card = game.window.card(slot);
+
+    game.window.glideCard(slot, {start, halfway});
+    QVERIFY(game.window.isGliding());
+    QCOMPARE(card->pos(), ui::toPixels(start, game.factor()));
+    game.window.render();
+    QCOMPARE(card->pos(), ui::toPixels(start, game.factor()));
+    QTRY_VERIFY(!game.window.isGliding());
+    QCOMPARE(card->geometry(), cardRect(final, game.factor()));
+
+    // A new deal puts the card back in a hand: the glide to the table ends at once.
+    game.window.glideCard(slot, {start, halfway});
+    action(game, "rg")->trigger();
+    QVERIFY(slotOfDoubleZero(game.state()) != slot);  // the new opening glides another card
+    QVERIFY(!game.window.isGliding(slot));
+    QCOMPARE(card->pos(), ui::toPixels(game.model().cards[slot].place, game.factor()));
+}
+
+// P selects the next card of the hand (its numbers on red) and Enter or Space lays it; the
+// Discard button itself never clicks.
+void MainWindowTest::keyboardSelectsAndLaysACard_data()
+{
+    QTest::addColumn<int>("layKey");
+    QTest::newRow("Enter") << int(Qt::Key_Return);
+    QTest::newRow("Space") << int(Qt::Key_Space);
+}
+
+void MainWindowTest::keyboardSelectsAndLaysACard()
+{
+    QFETCH(int, layKey);
+    // A position where the first P picks a card that fits and is no Gaple card.
+    static const Position position = [] {
+        for (std::uint64_t seed = 1; seed < 400; ++seed) {
+            ControllerDriver driver(seed);
+            for (int steps = 0; steps < 60 && situationOf(driver.controller()) != Situation::GameOver; ++steps) {
+                if (playerToMove(driver.controller())) {
+                    ControllerDriver probe(seed);
+                    for (int i = 0; i < steps; ++i)
+                        probe.advance();
+                    Controller& controller = const_cast<Controller&>(probe.controller());
+                    controller.keyPress('p');
+                    const int t = controller.state().keyboardSlot;
+                    if (t <= kPlayerSlots.last && controller.state().fits(t) && !controller.model().gapleChoice.open)
+                        return Position{seed, steps};
+                }
+                driver.advance();
+            }
+        }
+        qFatal("no seed lets P pick a fitting card");
+    }();
+
+    TestGame game(position.seed);
+    game.window.start();
+    replay(game, position);
+    QWidget* holder = game.window.focusWidget();
+    QCOMPARE(holder->objectName(), QStringLiteral("mulai"));
+    QSignalSpy buttonClicks(static_cast<QPushButton*>(holder), &QPushButton::clicked);
+    const int before = game.state().cardsLeft.player;
+
+    QTest::keyClick(holder, Qt::Key_P);
+    const int selected = game.state().keyboardSlot;
+    ui::CardPanel* card = game.window.card(selected);
+    QCOMPARE(card->topNumber()->background(), QColor(255, 0, 0));
+    QCOMPARE(card->bottomNumber()->background(), QColor(255, 0, 0));
+
+    QTest::keyClick(game.window.focusWidget(), Qt::Key(layKey));
+    QVERIFY(!game.state().cards[selected].inHand());
+    QCOMPARE(counterText(game, 1), QString::number(before - 1));
+    QCOMPARE(card->topNumber()->background(), QColor(192, 255, 192));
+    QCOMPARE(buttonClicks.count(), 0);
+    QTRY_VERIFY(!game.window.isGliding());
+    QCOMPARE(card->geometry(), cardRect(game.model().cards[selected].place, game.factor()));
+}
+
+// The Gaple choice: its buttons show the two numbers, the key catcher takes the keys, a digit
+// or a button lays the card at its end, Esc or "Cancel" keeps it, and other keys do nothing.
+void MainWindowTest::gapleChoice_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("laid");
+    QTest::addColumn<int>("endShowing");  // the old active number both ends show afterwards
+    QTest::newRow("digit of end 0") << "key0" << true << 0;
+    QTest::newRow("digit of end 1") << "key1" << true << 1;
+    QTest::newRow("Left/Bottom") << "kiri" << true << 0;
+    QTest::newRow("Right/Top") << "kanan" << true << 1;
+    QTest::newRow("Esc") << "esc" << false << -1;
+    QTest::newRow("Cancel") << "canc" << false << -1;
+    QTest::newRow("other keys") << "others" << false << -1;
+}
+
+void MainWindowTest::gapleChoice()
+{
+    QFETCH(QString, answer);
+    QFETCH(bool, laid);
+    QFETCH(int, endShowing);
+    static const Position position = mustFind([](const Controller& controller) {
+        return playerToMove(controller) && gapleSlot(controller.state()) &&
+               controller.state().cardsLeft.player > 1;
+    });
+
+    TestGame game(position.seed);
+    game.window.start();
+    replay(game, position);
+    const int slot = *gapleSlot(game.state());
+    const std::array<int, 2> active = game.state().activeNumber;
+
+    QTest::mouseDClick(game.window.card(slot), Qt::LeftButton);
+    auto* right = game.element<QPushButton>(QStringLiteral("kanan"));
+    auto* left = game.element<QPushButton>(QStringLiteral("kiri"));
+    auto* cancel = game.element<QPushButton>(QStringLiteral("canc"));
+    auto* surface = game.element<ui::TableSurface>(QStringLiteral("mejautamaClient"));
+    auto* banner = game.element<ui::TextLabel>(QStringLiteral("tanda"));
+    QVERIFY(right->isVisible() && left->isVisible() && cancel->isVisible());
+    QCOMPARE(left->text(), QStringLiteral("Gaple  %1").arg(active[0]));
+    QCOMPARE(right->text(), QStringLiteral("Gaple  %1").arg(active[1]));
+    QCOMPARE(cancel->text(), QStringLiteral("Cancel"));
+    QCOMPARE(right->geometry(), ui::toPixels(layout::kRightButton.rect, game.factor()));
+    QCOMPARE(banner->text(), QStringLiteral("'Gaple!'   Choose One"));
+    QVERIFY(surface->scene().arrowShown);
+    QWidget* catcher = game.window.focusWidget();
+    QCOMPARE(catcher->objectName(), QStringLiteral("hilang"));
+
+    if (answer == "key0")
+        QTest::keyClick(catcher, char('0' + active[0]));
+    else if (answer == "key1")
+        QTest::keyClick(catcher, char('0' + active[1]));
+    else if (answer == "esc")
+        QTest::keyClick(catcher, Qt::Key_Escape);
+    else if (answer == "others") {
+        QTest::keyClick(catcher, Qt::Key_P);
+        QTest::keyClick(catcher, Qt::Key_Return);
+        QTest::keyClick(catcher, Qt::Key_Space);
+        const int other = (std::max(active[0], active[1]) + 1) % 7;
+        QTest::keyClick(catcher, char('0' + (other == active[0] || other == active[1] ? 6 : other)));
+    } else
+        QTest::mouseClick(game.element<QPushButton>(answer), Qt::LeftButton);
+
+    QCOMPARE(!game.state().cards[slot].inHand(), laid);
+    if (answer == "others") {
+        QVERIFY(right->isVisible() && left->isVisible());
+        QCOMPARE(game.window.focusWidget(), catcher);
+        return;
+    }
+    QVERIFY(!right->isVisible() && !left->isVisible() && !cancel->isVisible());
+    QVERIFY(!surface->scene().arrowShown);
+    QCOMPARE(game.window.focusWidget()->objectName(), QStringLiteral("mulai"));
+    if (laid) {
+        QCOMPARE(game.state().activeNumber[0], active[endShowing]);
+        QCOMPARE(game.state().activeNumber[1], active[endShowing]);
+    } else {
+        QCOMPARE(banner->text(), QStringLiteral("Your Turn"));
+        QVERIFY(banner->isVisible());
+    }
+}
+
+// The pass notice opens beside the end-0 card and the main window refuses input until its OK
+// (or its close button) gives the turn to the computer.
+void MainWindowTest::passNoticeHoldsTheMainWindow_data()
+{
+    QTest::addColumn<bool>("byFrame");
+    QTest::newRow("OK") << false;
+    QTest::newRow("closed by its frame") << true;
+}
+
+void MainWindowTest::passNoticeHoldsTheMainWindow()
+{
+    QFETCH(bool, byFrame);
+    static const Position position = mustFind(
+        [](const Controller& controller) { return situationOf(controller) == Situation::PassNotice; });
+
+    TestGame game(position.seed);
+    game.window.start();
+    replay(game, position);
+
+    ui::InfoWindow* notice = game.window.infoWindow();
+    QVERIFY(notice->isVisible());
+    QCOMPARE(notice->windowTitle(), QStringLiteral("Tips of Game"));
+    QVERIFY(notice->okButton()->isVisible());
+    QVERIFY(notice->body()->text().contains(QStringLiteral("You have no card which matches")));
+    const InfoWindowView& view = game.model().infoWindow;
+    QCOMPARE(notice->pos(), game.window.centralWidget()->mapToGlobal(ui::toPixels(view.place, game.factor())));
+    QVERIFY(!game.window.centralWidget()->isEnabled());
+    QVERIFY(!game.window.menuBar()->isEnabled());
+
+    // A double-click on the refusing window lays nothing.
+    const auto slot = std::find_if(game.state().cards.begin(), game.state().cards.begin() + kHandSize,
+                                   [](const Card& card) { return card.inHand(); }) -
+                      game.state().cards.begin();
+    QTest::mouseDClick(game.window.card(int(slot)), Qt::LeftButton);
+    QVERIFY(game.state().cards[slot].inHand());
+
+    if (byFrame)
+        notice->close();
+    else
+        QTest::mouseClick(notice->okButton(), Qt::LeftButton);
+
+    QVERIFY(!notice->isVisible());
+    QVERIFY(game.window.centralWidget()->isEnabled());
+    QVERIFY(game.window.menuBar()->isEnabled());
+    QCOMPARE(counterText(game, 3), QStringLiteral("1"));
+    QCOMPARE(game.element<ui::TextLabel>(QStringLiteral("tanda"))->text(),
+             QStringLiteral("Computer's turn again. Wait!"));
+    QVERIFY(game.window.host().turnTimer().isActive());
+    QCOMPARE(game.window.host().turnTimer().interval(), 2000);
+}
+
+// Both "Screen&Option" entries open the unscaled panel; moving the scroll bar 99 -> 98 -> 99
+// rescales every element from its design value and restores the layout exactly.
+void MainWindowTest::screenPanelRescalesFromTheDesign_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::newRow("on the menu bar") << "scr";
+    QTest::newRow("under Help") << "helpscr";
+}
+
+void MainWindowTest::screenPanelRescalesFromTheDesign()
+{
+    QFETCH(QString, entry);
+    TestGame game(4);
+    game.window.start();
+    QTRY_VERIFY(!game.window.isGliding());
+    action(game, qPrintable(entry))->trigger();
+
+    auto* bar = game.element<QScrollBar>(QStringLiteral("scrctrl"));
+    for (const char* part : {"ScreenControl", "MinMax", "scrctrl", "cmdscreen", "gambarscr"})
+        QVERIFY2(game.element(QString::fromLatin1(part))->isVisible(), part);
+    QVERIFY(!action(game, "how")->isEnabled());
+    QCOMPARE(bar->geometry(), ui::toPixels(layout::kScreenScrollBar, 1.0));
+    QCOMPARE(game.element(QStringLiteral("gambarscr"))->geometry(), ui::toPixels(layout::kScreenPicture, 1.0));
+    QCOMPARE(game.element<ui::TextLabel>(QStringLiteral("MinMax"))->text(),
+             QStringLiteral("    Min                 Max      "));
+    QCOMPARE(bar->minimum(), 70);
+    QCOMPARE(bar->maximum(), 99);
+    QCOMPARE(bar->value(), 99);
+
+    const Snapshot atDesign = snapshot(game);
+    const double factor99 = game.factor();
+    const int slot = slotOfDoubleZero(game.state());
+
+    bar->triggerAction(QAbstractSlider::SliderSingleStepSub);
+    QCOMPARE(game.model().screenSetting, 98);
+    const double factor98 = factor99 * 98 / 99;
+    QCOMPARE(game.factor(), factor98);
+    QCOMPARE(game.window.card(slot)->geometry(), cardRect(game.model().cards[slot].place, factor98));
+    QCOMPARE(game.element(QStringLiteral("sisa(0)"))->geometry(), ui::toPixels(layout::kCounter[0].rect, factor98));
+    QCOMPARE(game.element(QStringLiteral("tanda"))->font().pointSizeF(), 18 * factor98);
+    // The panel and the key catcher keep their design size.
+    QCOMPARE(bar->geometry(), ui::toPixels(layout::kScreenScrollBar, 1.0));
+    QCOMPARE(game.element(QStringLiteral("hilang"))->geometry(), ui::toPixels(layout::kKeyCatcher, 1.0));
+    QVERIFY(!(snapshot(game) == atDesign));
+
+    bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    QCOMPARE(game.model().screenSetting, 99);
+    QVERIFY(snapshot(game) == atDesign);
+}
+
+// The panel's OK closes it and writes the levels and the setting to the settings file.
+void MainWindowTest::screenPanelOkWritesTheSetting()
+{
+    TestGame game(4);
+    game.window.start();
+    action(game, "scr")->trigger();
+    auto* bar = game.element<QScrollBar>(QStringLiteral("scrctrl"));
+    bar->setValue(85);
+    QCOMPARE(game.model().screenSetting, 85);
+
+    QTest::mouseClick(game.element<QPushButton>(QStringLiteral("cmdscreen")), Qt::LeftButton);
+    QVERIFY(!bar->isVisible());
+    QVERIFY(!game.element(QStringLiteral("ScreenControl"))->isVisible());
+    QVERIFY(action(game, "how")->isEnabled());
+    QCOMPARE(game.data.storage.readSettings().value_or(""), std::string("1/1/85\r\n"));
+}
+
+// In the tutorial a key on "NEXT >" reaches the core only, and the demonstration's pointer is
+// placed from the real widgets: it glides from "NEXT >" to the card's number, leaves for the
+// screen's corner and comes back.
+void MainWindowTest::tutorialKeysGoToTheCoreAndThePointerFollowsTheWidgets()
+{
+    // A tutorial game in which the player holds 0-0: the computer answers on the first tick and
+    // the focus goes to NEXT > for the player's move.
+    static const std::uint64_t seed = [] {
+        for (std::uint64_t candidate = 1; candidate < 200; ++candidate) {
+            ControllerDriver driver(candidate);
+            driver.controller().menu(MenuCommand::HowTo);
+            if (ownerOf(slotOfDoubleZero(driver.controller().state())) == Side::Player)
+                return candidate;
+        }
+        qFatal("no tutorial deal gives the player 0-0");
+    }();
+
+    TestGame game(seed);
+    game.window.start();
+    action(game, "how")->trigger();
+    for (const char* control : {"lblHow", "cmdHow", "cmdCL", "gttip"})
+        QVERIFY2(game.element(QString::fromLatin1(control))->isVisible(), control);
+    QCOMPARE(game.element(QStringLiteral("cmdHow"))->geometry(), ui::toPixels(layout::kNextButton.rect, 1.0));
+    QCOMPARE(game.element(QStringLiteral("lblHow"))->geometry(), ui::toPixels(layout::kTutorialHint.rect, 1.0));
+    QCOMPARE(game.element<ui::TextLabel>(QStringLiteral("lblHow"))->text(),
+             QStringLiteral(" Click NEXT to go to the following step"));
+    QVERIFY(!action(game, "scr")->isEnabled());
+    QVERIFY(!action(game, "file")->isEnabled());
+
+    auto* next = game.element<QPushButton>(QStringLiteral("cmdHow"));
+    game.window.turnTimerFired();
+    QCOMPARE(game.window.focusWidget(), static_cast<QWidget*>(next));
+
+    QSignalSpy clicks(next, &QPushButton::clicked);
+    QTest::keyClick(next, Qt::Key_Space);
+    QCOMPARE(clicks.count(), 0);
+    QCOMPARE(game.state().tutorial.demoRunning, 1);
+
+    const int slot = game.state().currentSlot;
+    ui::CardPanel* card = game.window.card(slot);
+    const QPoint topCentre = card->topNumber()->mapToGlobal(card->topNumber()->rect().center());
+    const QPoint bottomCentre = card->bottomNumber()->mapToGlobal(card->bottomNumber()->rect().center());
+    const QPoint from = next->mapToGlobal(next->rect().center());
+    for (int tick = 0; tick < 300 && game.state().cards[slot].inHand(); ++tick)
+        game.window.turnTimerFired();
+    QVERIFY(!game.state().cards[slot].inHand());
+
+    // The glide's steps, then away, away, on the card, away, away, on the card.
+    const std::vector<QPoint>& pointer = game.desktop.pointer;
+    QVERIFY(pointer.size() >= 6);
+    const QPoint to = pointer.back();
+    QVERIFY(to == topCentre || to == bottomCentre);
+    const QPoint corner = game.window.screen()->geometry().bottomRight();
+    QCOMPARE(std::vector<QPoint>(pointer.end() - 6, pointer.end()),
+             (std::vector<QPoint>{corner, corner, to, corner, corner, to}));
+    const std::size_t steps = pointer.size() - 6;
+    if (steps > 0) {
+        QCOMPARE(pointer[steps - 1], to);
+        const double length = QLineF(from, to).length();
+        QVERIFY(QLineF(from, pointer.front()).length() <= length / double(steps) + 2);
+    }
+
+    QTest::mouseClick(game.element<QPushButton>(QStringLiteral("cmdCL")), Qt::LeftButton);
+    QVERIFY(!next->isVisible());
+    QVERIFY(action(game, "file")->isEnabled());
+}
+
+// Closing the window by its frame, or "&Exit", during a game shows the abort notice once,
+// records one loss and ends the program.
+void MainWindowTest::closingDuringAGameRecordsOneLossAndQuits_data()
+{
+    QTest::addColumn<bool>("byExit");
+    QTest::newRow("closed by its frame") << false;
+    QTest::newRow("Exit") << true;
+}
+
+void MainWindowTest::closingDuringAGameRecordsOneLossAndQuits()
+{
+    QFETCH(bool, byExit);
+    TestGame game(6);
+    game.window.start();
+
+    if (byExit)
+        action(game, "exit")->trigger();
+    else
+        game.window.close();
+
+    QVERIFY(!game.window.isVisible());
+    QCOMPARE(game.desktop.quits, 1);
+    QCOMPARE(game.desktop.texts().count(QStringLiteral("Aborting makes you lose this game")), 1);
+    QCOMPARE(readStatistics(game.data.storage)->loses, std::string("1"));
+    QVERIFY(!game.window.host().turnTimer().isActive());
+
+    // Nothing runs after the end: a second close is no second loss.
+    game.window.close();
+    QCOMPARE(game.desktop.quits, 1);
+    QCOMPARE(readStatistics(game.data.storage)->loses, std::string("1"));
+}
+
+QTEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"

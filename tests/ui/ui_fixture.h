@@ -1,0 +1,265 @@
+#pragma once
+
+// What the desktop game's tests share: a desktop that never blocks, a game in a temporary data
+// folder with a fixed seed, a first-fit player that drives either the bare controller or the
+// real widgets, and the search for seeds that reach a wanted position.
+
+#include "engine/controller.h"
+#include "engine/random.h"
+#include "storage/storage.h"
+#include "ui/info_window.h"
+#include "ui/main_window.h"
+#include "ui/qt_host.h"
+#include "ui/scaling.h"
+#include "ui/widgets.h"
+
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace tilvora::test {
+
+inline const AppInfo kTestApp{"https://example.org/tilvora", "Tilvora for the tests"};
+
+// Answers every message box at once and records what the host asked of the desktop.
+class FakeDesktop final : public ui::Desktop {
+public:
+    struct Message {
+        QString title;
+        QString text;
+    };
+
+    void showMessage(QWidget*, const QString& title, const QString& text) override
+    {
+        messages.push_back({title, text});
+        if (whileOpen)
+            whileOpen(text);
+    }
+    void setCursorPos(const QPoint& global) override { pointer.push_back(global); }
+    void openUrl(const QUrl& url) override { urls.push_back(url); }
+    void quitApplication() override { ++quits; }
+
+    QStringList texts() const
+    {
+        QStringList all;
+        for (const Message& message : messages)
+            all << message.text;
+        return all;
+    }
+
+    std::vector<Message> messages;
+    std::function<void(const QString&)> whileOpen;  // runs while a box is "open"
+    std::vector<QPoint> pointer;
+    std::vector<QUrl> urls;
+    int quits = 0;
+};
+
+// A host for the bare controller: the seed search needs no window.
+class SilentHost final : public Host {
+public:
+    void showMessage(const std::string&) override {}
+    void startTimer(int) override {}
+    void stopTimer() override {}
+    void setPointer(int, int, const PointerAim&) override {}
+    void openUrl(const std::string&) override {}
+    void quit() override {}
+};
+
+// The game's two files in a folder of their own.
+struct DataFolder {
+    QTemporaryDir dir;
+    FileStorage storage{resolveDataPaths(std::filesystem::path(dir.path().toStdString()))};
+};
+
+// The desktop game on a temporary data folder with a fixed seed; not yet started.
+struct TestGame {
+    explicit TestGame(std::uint64_t seed, AppInfo app = kTestApp)
+        : random(seed), window(data.storage, random, std::move(app), desktop)
+    {
+    }
+
+    const GameState& state() const { return window.controller().state(); }
+    const WindowModel& model() const { return window.controller().model(); }
+    double factor() const { return model().scaleFactor; }
+
+    template <typename T = QWidget>
+    T* element(const QString& name) const
+    {
+        return window.findChild<T*>(name);
+    }
+
+    DataFolder data;
+    SeededRandom random;
+    FakeDesktop desktop;
+    ui::MainWindow window;
+};
+
+// ---- The first-fit player -------------------------------------------------------------------
+
+enum class Situation { PlayerToMove, PassNotice, ComputerPending, GameOver };
+
+inline Situation situationOf(const Controller& controller)
+{
+    const GameState& state = controller.state();
+    const WindowModel& model = controller.model();
+    if (state.gameOver != 0)
+        return Situation::GameOver;
+    if (model.infoWindow.shown && model.infoWindow.okShown)
+        return Situation::PassNotice;
+    if (model.timer.running)
+        return Situation::ComputerPending;
+    return Situation::PlayerToMove;
+}
+
+inline std::optional<int> firstFittingSlot(const GameState& state)
+{
+    for (int slot = kPlayerSlots.first; slot <= kPlayerSlots.last; ++slot) {
+        if (state.cards[slot].inHand() && state.fits(slot))
+            return slot;
+    }
+    return std::nullopt;
+}
+
+// A card of the player's hand that would make both ends show the same number.
+inline std::optional<int> gapleSlot(const GameState& state)
+{
+    const int a = state.activeNumber[kEnd0];
+    const int b = state.activeNumber[kEnd1];
+    for (int slot = kPlayerSlots.first; slot <= kPlayerSlots.last; ++slot) {
+        const Card& card = state.cards[slot];
+        if (card.inHand() && !card.isDouble() &&
+            ((card.topNumber == a && card.bottomNumber == b) ||
+             (card.topNumber == b && card.bottomNumber == a)))
+            return slot;
+    }
+    return std::nullopt;
+}
+
+// The actions the first-fit player takes, on the bare controller or on the widgets.
+class Driver {
+public:
+    virtual ~Driver() = default;
+    virtual const Controller& controller() const = 0;
+    virtual void doubleClick(int slot) = 0;
+    virtual void clickRight() = 0;
+    virtual void passOk() = 0;
+    virtual void tick() = 0;
+
+    // One step of the game: the player's card, the pass notice's OK or the computer's tick.
+    void advance()
+    {
+        switch (situationOf(controller())) {
+        case Situation::PassNotice:
+            passOk();
+            break;
+        case Situation::ComputerPending:
+            tick();
+            break;
+        case Situation::PlayerToMove:
+            if (auto slot = firstFittingSlot(controller().state())) {
+                doubleClick(*slot);
+                if (controller().model().gapleChoice.open)
+                    clickRight();
+            }
+            break;
+        case Situation::GameOver:
+            break;
+        }
+    }
+};
+
+class ControllerDriver final : public Driver {
+public:
+    explicit ControllerDriver(std::uint64_t seed)
+        : m_random(seed), m_controller(m_host, m_data.storage, m_random, ui::currentScreenMetrics(), kTestApp)
+    {
+        m_controller.start();
+    }
+
+    const Controller& controller() const override { return m_controller; }
+    Controller& controller() { return m_controller; }
+    void doubleClick(int slot) override { m_controller.doubleClick(slot); }
+    void clickRight() override { m_controller.clickRight(); }
+    void passOk() override { m_controller.clickPassOk(); }
+    void tick() override { m_controller.tick(); }
+
+private:
+    SilentHost m_host;
+    DataFolder m_data;
+    SeededRandom m_random;
+    Controller m_controller;
+};
+
+// Drives the real widgets: double-clicks on card panels, clicks on buttons, the timer's slot.
+class WidgetDriver final : public Driver {
+public:
+    explicit WidgetDriver(TestGame& game) : m_game(game) {}
+
+    const Controller& controller() const override { return m_game.window.controller(); }
+    void doubleClick(int slot) override
+    {
+        QTest::mouseDClick(m_game.window.card(slot), Qt::LeftButton);
+    }
+    void clickRight() override { QTest::mouseClick(m_game.element<QPushButton>("kanan"), Qt::LeftButton); }
+    void passOk() override
+    {
+        QTest::mouseClick(m_game.window.infoWindow()->okButton(), Qt::LeftButton);
+    }
+    void tick() override { m_game.window.turnTimerFired(); }
+
+private:
+    TestGame& m_game;
+};
+
+struct Position {
+    std::uint64_t seed = 0;
+    int steps = 0;  // first-fit steps from the start
+};
+
+// The first seed whose game, played first-fit, reaches a position where `wanted` holds.
+inline std::optional<Position> findPosition(const std::function<bool(const Controller&)>& wanted,
+                                            std::uint64_t firstSeed = 1, int seeds = 400)
+{
+    for (std::uint64_t seed = firstSeed; seed < firstSeed + static_cast<std::uint64_t>(seeds); ++seed) {
+        ControllerDriver driver(seed);
+        for (int steps = 0; steps < 200 && situationOf(driver.controller()) != Situation::GameOver;
+             ++steps) {
+            if (wanted(driver.controller()))
+                return Position{seed, steps};
+            driver.advance();
+        }
+    }
+    return std::nullopt;
+}
+
+// Replays a found position on the widgets of a started game.
+inline void replay(TestGame& game, const Position& position)
+{
+    WidgetDriver driver(game);
+    for (int i = 0; i < position.steps; ++i)
+        driver.advance();
+}
+
+inline bool playerToMove(const Controller& controller)
+{
+    return situationOf(controller) == Situation::PlayerToMove;
+}
+
+// Where a design rectangle shows at factor F.
+inline QRect scaledRect(TwipPoint place, int width, int height, double factor)
+{
+    return ui::toPixels(layout::Rect{place.left, place.top, width, height}, factor);
+}
+
+inline QRect cardRect(TwipPoint place, double factor)
+{
+    return scaledRect(place, layout::kCardWidth, layout::kCardHeight, factor);
+}
+
+}  // namespace tilvora::test

@@ -1,0 +1,184 @@
+// The drawn elements: labels break lines at '\r' and can shrink a text to fit, a card answers a
+// double-click on itself or its numbers, and the key holders are never seen.
+
+#include "ui/layout.h"
+#include "ui/scaling.h"
+#include "ui/widgets.h"
+
+#include <QImage>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace tilvora;
+
+namespace {
+
+// Rows (or columns) holding a pixel of the given colour.
+QList<int> inkLines(const QImage& image, const QColor& ink, bool rows)
+{
+    QList<int> lines;
+    const int outer = rows ? image.height() : image.width();
+    const int inner = rows ? image.width() : image.height();
+    for (int i = 0; i < outer; ++i) {
+        for (int j = 0; j < inner; ++j) {
+            const QColor pixel = rows ? image.pixelColor(j, i) : image.pixelColor(i, j);
+            if (qAbs(pixel.red() - ink.red()) + qAbs(pixel.green() - ink.green()) +
+                    qAbs(pixel.blue() - ink.blue()) < 200) {
+                lines << i;
+                break;
+            }
+        }
+    }
+    return lines;
+}
+
+// How many separate bands the lines form.
+int bands(const QList<int>& lines)
+{
+    int count = 0;
+    for (int i = 0; i < lines.size(); ++i) {
+        if (i == 0 || lines[i] != lines[i - 1] + 1)
+            ++count;
+    }
+    return count;
+}
+
+const layout::LabelLook kBlueOnGreen{0x0000FF, 0x80FF80, true, 12, true, false, false, false};
+
+}  // namespace
+
+class WidgetsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void labelStartsANewLineAtEachCarriageReturn_data();
+    void labelStartsANewLineAtEachCarriageReturn();
+    void labelShrinksATooWideTextToFit();
+    void cardAnswersADoubleClickOnItselfAndItsNumbers_data();
+    void cardAnswersADoubleClickOnItselfAndItsNumbers();
+    void cardLaysOutItsNumbersAtTheFactor();
+    void keyHoldersAreNeverSeen();
+};
+
+void WidgetsTest::labelStartsANewLineAtEachCarriageReturn_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("lines");
+    QTest::newRow("one line") << "Tips" << 1;
+    QTest::newRow("one break") << "Tips\rmore" << 2;
+    QTest::newRow("an empty line after the heading") << "Tips\r\rmore" << 2;
+    QTest::newRow("three lines") << "a\rb\rc" << 3;
+}
+
+void WidgetsTest::labelStartsANewLineAtEachCarriageReturn()
+{
+    QFETCH(QString, text);
+    QFETCH(int, lines);
+    ui::TextLabel label(kBlueOnGreen);
+    label.resize(300, 200);
+    label.setText(text);
+    const QImage image = label.grab().toImage();
+    const QList<int> rows = inkLines(image, QColor(0, 0, 255), true);
+    QCOMPARE(bands(rows), lines);
+    if (text.contains(QStringLiteral("\r\r"))) {
+        // The empty line leaves a gap of at least one line's height.
+        int widest = 0;
+        for (int i = 1; i < rows.size(); ++i)
+            widest = std::max(widest, rows[i] - rows[i - 1]);
+        QVERIFY(widest > label.fontMetrics().height());
+    }
+}
+
+// "100%" in a label too narrow for it is drawn smaller, whole, instead of cut at the edges.
+void WidgetsTest::labelShrinksATooWideTextToFit()
+{
+    const layout::LabelLook look{0x000000, 0xFFFFFF, true, 12, false, false, false, true};
+    ui::TextLabel label(look);
+    label.resize(25, 25);
+    label.setText(QStringLiteral("100%"));
+    QVERIFY(label.fontMetrics().horizontalAdvance(label.text()) > label.width());
+    QCOMPARE(inkLines(label.grab().toImage(), Qt::black, false).last(), label.width() - 1);  // cut off
+
+    label.setShrinkToFit(true);
+    const QList<int> columns = inkLines(label.grab().toImage(), Qt::black, false);
+    QVERIFY(columns.first() > 0);
+    QVERIFY(columns.last() < label.width() - 1);
+    QVERIFY(columns.last() - columns.first() > label.width() / 2);  // still readable, not a dot
+}
+
+void WidgetsTest::cardAnswersADoubleClickOnItselfAndItsNumbers_data()
+{
+    QTest::addColumn<int>("target");
+    QTest::addColumn<int>("button");
+    QTest::addColumn<bool>("answered");
+    QTest::newRow("panel") << 0 << int(Qt::LeftButton) << true;
+    QTest::newRow("top number") << 1 << int(Qt::LeftButton) << true;
+    QTest::newRow("bottom number") << 2 << int(Qt::LeftButton) << true;
+    QTest::newRow("right button") << 0 << int(Qt::RightButton) << false;
+}
+
+void WidgetsTest::cardAnswersADoubleClickOnItselfAndItsNumbers()
+{
+    QFETCH(int, target);
+    QFETCH(int, button);
+    QFETCH(bool, answered);
+    QWidget table;
+    ui::CardPanel card(5, &table);
+    Card numbers{2, 6, kInHand, true};  // covered: the cover does not swallow the click
+    card.render(numbers, CardView{}, 1.0);
+    QSignalSpy spy(&card, &ui::CardPanel::doubleClicked);
+
+    QWidget* clicked = target == 0 ? static_cast<QWidget*>(&card)
+                     : target == 1 ? static_cast<QWidget*>(card.topNumber())
+                                   : static_cast<QWidget*>(card.bottomNumber());
+    QTest::mouseDClick(clicked, Qt::MouseButton(button));
+    QCOMPARE(spy.count(), answered ? 1 : 0);
+    if (answered)
+        QCOMPARE(spy.at(0).at(0).toInt(), 5);
+}
+
+// The panel and its children follow the factor; the numbers show on their colours.
+void WidgetsTest::cardLaysOutItsNumbersAtTheFactor()
+{
+    ui::CardPanel card(0);
+    CardView view;
+    view.bottomColour = Colour::Red;
+    card.render(Card{3, 4, kInHand, false}, view, 0.96);
+    QCOMPARE(card.size(), QSize(32, 70));
+    QCOMPARE(card.topNumber()->geometry(), ui::toPixels(layout::kTopNumber, 0.96));
+    QCOMPARE(card.bottomNumber()->geometry(), ui::toPixels(layout::kBottomNumber, 0.96));
+    QCOMPARE(card.topNumber()->text(), QStringLiteral("3"));
+    QCOMPARE(card.bottomNumber()->text(), QStringLiteral("4"));
+    QCOMPARE(card.topNumber()->background(), QColor(192, 255, 192));
+    QCOMPARE(card.bottomNumber()->background(), QColor(255, 0, 0));
+    QCOMPARE(card.topNumber()->font().pointSizeF(), 8.25 * 0.96);
+    QVERIFY(card.topNumber()->font().bold());
+    QVERIFY(card.cover()->isHidden());
+
+    card.render(Card{3, 4, kInHand, true}, view, 1.35);
+    QCOMPARE(card.size(), QSize(45, 99));
+    QVERIFY(!card.cover()->isHidden());
+    QCOMPARE(card.cover()->geometry(), card.rect());
+}
+
+// The Discard button and the key catcher hold the focus but draw nothing at all.
+void WidgetsTest::keyHoldersAreNeverSeen()
+{
+    QWidget parent;
+    parent.resize(100, 100);
+    ui::KeyHolderButton holder(QStringLiteral("Discard"), &parent);
+    holder.setGeometry(10, 10, 60, 30);
+    parent.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&parent));
+    const QImage image = holder.grab().toImage();
+    const QColor first = image.pixelColor(0, 0);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            QCOMPARE(image.pixelColor(x, y), first);
+    }
+    holder.setFocus();
+    QVERIFY(holder.hasFocus() || parent.focusWidget() == &holder);
+}
+
+QTEST_MAIN(WidgetsTest)
+#include "widgets_test.moc"
