@@ -24,6 +24,42 @@ TextLabel* placedLabel(const layout::Label& design, const QString& text, QWidget
     return label;
 }
 
+// The emblem's shapes and lines, drawn in front of its labels.
+class Emblem final : public QWidget {
+public:
+    explicit Emblem(QWidget* parent) : QWidget(parent)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setObjectName(QStringLiteral("emblem"));
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        using namespace layout;
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+
+        for (const Line& line : kEmblemFan) {
+            QPen pen(toColor(line.colour), line.width);
+            pen.setCapStyle(Qt::RoundCap);
+            painter.setPen(pen);
+            painter.drawLine(toPixels(line.segment, 1.0));
+        }
+        QPen bar(toColor(kEmblemBar.colour), kEmblemBar.width);
+        bar.setCapStyle(Qt::RoundCap);
+        painter.setPen(bar);
+        painter.drawLine(toPixels(kEmblemBar.segment, 1.0));
+
+        painter.setPen(QPen(Qt::black, 1));
+        painter.setBrush(Qt::NoBrush);
+        for (const Rect& card : kEmblemCard)
+            painter.drawRect(QRectF(toPixels(card, 1.0)).adjusted(0.5, 0.5, -0.5, -0.5));
+        painter.setBrush(toColor(kEmblemCircleColour));
+        painter.drawEllipse(QRectF(toPixels(kEmblemCircle, 1.0)).adjusted(0.5, 0.5, -0.5, -0.5));
+    }
+};
+
 }  // namespace
 
 InfoWindow::InfoWindow(QWidget* parent) : QWidget(parent, kFixedToolWindow)
@@ -41,6 +77,7 @@ InfoWindow::InfoWindow(QWidget* parent) : QWidget(parent, kFixedToolWindow)
     placedLabel(kEmblemZero[0], QStringLiteral("0"), this);
     placedLabel(kEmblemZero[1], QStringLiteral("0"), this);
     placedLabel(kEmblemGaple, QStringLiteral("Gaple"), this);
+    (new Emblem(this))->setGeometry(rect());
 
     m_heading = placedLabel(kInfoHeading, QString(), this);
     m_heading->setObjectName(QStringLiteral("mainh"));
@@ -69,33 +106,6 @@ void InfoWindow::render(const InfoWindowView& view, const QString& homePage)
     m_body->setText(QString::fromStdString(view.body));
     m_body->setVisible(view.bodyShown);
     m_ok->setVisible(view.okShown);
-}
-
-void InfoWindow::paintEvent(QPaintEvent*)
-{
-    using namespace layout;
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-
-    painter.setPen(QPen(Qt::black, 1));
-    painter.setBrush(Qt::NoBrush);
-    for (const Rect& card : kEmblemCard)
-        painter.drawRect(QRectF(toPixels(card, 1.0)).adjusted(0.5, 0.5, -0.5, -0.5));
-
-    for (const Line& line : kEmblemFan) {
-        QPen pen(toColor(line.colour), line.width);
-        pen.setCapStyle(Qt::RoundCap);
-        painter.setPen(pen);
-        painter.drawLine(toPixels(line.segment, 1.0));
-    }
-    QPen bar(toColor(kEmblemBar.colour), kEmblemBar.width);
-    bar.setCapStyle(Qt::RoundCap);
-    painter.setPen(bar);
-    painter.drawLine(toPixels(kEmblemBar.segment, 1.0));
-
-    painter.setPen(QPen(Qt::black, 1));
-    painter.setBrush(toColor(kEmblemCircleColour));
-    painter.drawEllipse(QRectF(toPixels(kEmblemCircle, 1.0)).adjusted(0.5, 0.5, -0.5, -0.5));
 }
 
 void InfoWindow::closeEvent(QCloseEvent* event)

@@ -34,7 +34,6 @@ signals:
     void closedByFrame();  // the user closed it; it stays until the model says otherwise
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 

@@ -274,10 +274,11 @@ inline constexpr LabelLook kStatsCaptionLook{kBlack, 0, false, 8.25, false, fals
 inline constexpr LabelLook kStatsValueLook{kBlack, 0, false, 8.25, false, false, false, true};
 inline constexpr Label kStatsWonCaption{{840, 600, 855, 495}, kStatsCaptionLook};  // Label2
 inline constexpr Label kStatsWins{{1200, 600, 735, 375}, kStatsValueLook};
-inline constexpr Label kStatsWinShare{{2640, 600, 375, 375}, kStatsValueLook};      // pwins
+inline constexpr LabelLook kStatsShareLook{kBlack, 0, false, 8.25, false, false, false, false};
+inline constexpr Label kStatsWinShare{{2640, 600, 375, 375}, kStatsShareLook};      // pwins
 inline constexpr Label kStatsLostCaption{{840, 960, 975, 495}, kStatsCaptionLook};  // Label3
 inline constexpr Label kStatsLosses{{1200, 960, 735, 495}, kStatsValueLook};        // loses
-inline constexpr Label kStatsLossShare{{2640, 960, 375, 375}, kStatsValueLook};     // ploses
+inline constexpr Label kStatsLossShare{{2640, 960, 375, 375}, kStatsShareLook};     // ploses
 inline constexpr Button kStatsOk{{720, 1560, 1095, 495}};      // tutuprec
 inline constexpr Button kStatsClear{{2040, 1560, 1095, 495}};  // hapusrec
 

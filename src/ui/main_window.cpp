@@ -74,6 +74,21 @@ int characterCode(const QKeyEvent* event)
     return text.isEmpty() ? -1 : text.at(0).unicode();
 }
 
+// Show a secondary window and give it the keyboard. The window manager may not map it at once,
+// so the activation is asked again once the event loop has run.
+void showActive(QWidget* window)
+{
+    window->show();
+    window->raise();
+    window->activateWindow();
+    QTimer::singleShot(50, window, [window] {
+        if (window->isVisible() && !window->isActiveWindow()) {
+            window->raise();
+            window->activateWindow();
+        }
+    });
+}
+
 QPoint centreOnScreen(const QWidget* widget)
 {
     return widget->mapToGlobal(widget->rect().center());
@@ -112,7 +127,15 @@ MainWindow::MainWindow(Storage& storage, Random& random, AppInfo app, Desktop& d
     m_stats = new StatisticsWindow(this);
     connect(m_info, &InfoWindow::okClicked, this, [this] { deliver([this] { m_controller.clickPassOk(); }); });
     connect(m_info, &InfoWindow::linkClicked, this, [this] { deliver([this] { m_controller.clickLink(); }); });
-    connect(m_info, &InfoWindow::closedByFrame, this, [this] { deliver([this] { m_controller.closeInfo(); }); });
+    connect(m_info, &InfoWindow::closedByFrame, this, [this] {
+        deliver([this] {
+            // Closed by the user, the window starts afresh at its design place; a pass notice
+            // closed so only acts as its OK.
+            const bool passNotice = m_controller.model().infoWindow.okShown;
+            if (!m_controller.closeInfo().ignored && !passNotice)
+                m_infoFresh = true;
+        });
+    });
     connect(m_stats, &StatisticsWindow::okClicked, this, [this] { deliver([this] { m_controller.clickStatsOk(); }); });
     connect(m_stats, &StatisticsWindow::clearClicked, this, [this] { deliver([this] { m_controller.clickStatsClear(); }); });
     connect(m_stats, &StatisticsWindow::closedByFrame, this, [this] { deliver([this] { m_controller.closeStats(); }); });
@@ -579,22 +602,22 @@ void MainWindow::renderSecondaryWindows()
     const InfoWindowView& info = model.infoWindow;
     m_info->render(info, m_homePage);
     if (info.shown) {
-        // Placed when it opens, when the tips or the pass notice move it; otherwise, and when
-        // it turns into the About box, it stays where the user put it.
+        // The tips and the pass notice place it. The About box stays where the window is (also
+        // where a hidden window was last), except when the window starts afresh.
         const bool opening = !m_info->isVisible();
-        const bool moved = info.mode != InfoMode::About &&
-                           (m_infoPlaceAgain || info.mode != m_infoMode || !(info.place == m_infoPlace) ||
-                            (info.mode == InfoMode::Pass && model.scaleFactor != m_infoFactor));
-        if (opening || moved)
+        const bool placed = info.mode == InfoMode::About
+                                ? opening && m_infoFresh
+                                : opening || m_infoPlaceAgain || info.mode != m_infoMode ||
+                                      !(info.place == m_infoPlace) ||
+                                      (info.mode == InfoMode::Pass && model.scaleFactor != m_infoFactor);
+        if (placed)
             m_info->move(infoWindowPosition());
+        m_infoFresh = false;
         m_infoMode = info.mode;
         m_infoPlace = info.place;
         m_infoFactor = model.scaleFactor;
-        if (opening) {
-            m_info->show();
-            m_info->raise();
-            m_info->activateWindow();
-        }
+        if (opening)
+            showActive(m_info);
     } else {
         m_info->hide();
     }
@@ -604,9 +627,7 @@ void MainWindow::renderSecondaryWindows()
     m_stats->render(statistics);
     if (statistics.shown && !m_stats->isVisible()) {
         m_stats->move(geometry().center() - m_stats->rect().center());
-        m_stats->show();
-        m_stats->raise();
-        m_stats->activateWindow();
+        showActive(m_stats);
     } else if (!statistics.shown) {
         m_stats->hide();
     }

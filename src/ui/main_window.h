@@ -151,6 +151,7 @@ private:
     InfoMode m_infoMode = InfoMode::About;
     TwipPoint m_infoPlace;
     double m_infoFactor = 0;
+    bool m_infoFresh = true;        // never shown, or closed by its frame since
     bool m_infoPlaceAgain = false;  // "&Tips of Game" puts the window in the corner again
     bool m_quitting = false;
     bool m_inCloseEvent = false;

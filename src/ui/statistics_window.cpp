@@ -5,6 +5,7 @@
 #include "ui/widgets.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QPushButton>
 
 namespace tilvora::ui {
@@ -21,7 +22,6 @@ TextLabel* placedLabel(const layout::Label& design, const char* name, const char
     label->setObjectName(QString::fromLatin1(name));
     label->setGeometry(toPixels(design.rect, 1.0));
     label->setText(QString::fromLatin1(text));
-    label->setShrinkToFit(true);  // "100%" in a narrow label
     return label;
 }
 
@@ -61,8 +61,29 @@ void StatisticsWindow::render(const StatisticsView& view)
 {
     m_wins->setText(QString::fromStdString(view.wins));
     m_loses->setText(QString::fromStdString(view.loses));
-    m_pwins->setText(QString::fromStdString(view.pwins));
-    m_ploses->setText(QString::fromStdString(view.ploses));
+    // The shares start at their design place and widen for a text such as "100%", which the
+    // design's narrow labels only hold in a narrower face.
+    const std::pair<TextLabel*, const std::string*> shares[] = {{m_pwins, &view.pwins},
+                                                                {m_ploses, &view.ploses}};
+    for (const auto& [label, text] : shares) {
+        label->setText(QString::fromStdString(*text));
+        const int designWidth = toPixels(label == m_pwins ? layout::kStatsWinShare.rect.width
+                                                          : layout::kStatsLossShare.rect.width,
+                                         1.0);
+        label->resize(std::max(designWidth, label->fontMetrics().horizontalAdvance(label->text()) + 2),
+                      label->height());
+    }
+}
+
+void StatisticsWindow::keyPressEvent(QKeyEvent* event)
+{
+    // Enter presses the button with the focus, OK when none has it.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        auto* focused = qobject_cast<QPushButton*>(focusWidget());
+        (focused ? focused : m_ok)->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void StatisticsWindow::closeEvent(QCloseEvent* event)

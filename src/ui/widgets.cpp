@@ -2,7 +2,6 @@
 
 #include "ui/scaling.h"
 
-#include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -108,17 +107,6 @@ void TextLabel::paintEvent(QPaintEvent*)
     const int flags = (m_look.centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop |
                       Qt::TextWordWrap;
 
-    QFont font = this->font();
-    if (m_shrinkToFit) {
-        // Step the size down until the text fits on its lines.
-        for (int i = 0; i < 20 && font.pointSizeF() > 4; ++i) {
-            const QFontMetricsF metrics(font);
-            if (metrics.horizontalAdvance(shown) <= textArea.width())
-                break;
-            font.setPointSizeF(font.pointSizeF() * 0.92);
-        }
-    }
-    painter.setFont(font);
     painter.setPen(m_foreground);
     painter.drawText(textArea, flags, shown);
 }

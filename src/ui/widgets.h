@@ -39,9 +39,6 @@ public:
     QColor foreground() const { return m_foreground; }
     void setForeground(const QColor& colour);
 
-    // Draw a text too wide for the label in a smaller size instead of cutting it off.
-    void setShrinkToFit(bool on) { m_shrinkToFit = on; }
-
 protected:
     void paintEvent(QPaintEvent* event) override;
 
@@ -51,7 +48,6 @@ private:
     QColor m_background;
     QColor m_foreground;
     double m_factor = 1.0;
-    bool m_shrinkToFit = false;
 };
 
 // The face-down cover of a card: six pieces drawn over the card's face.

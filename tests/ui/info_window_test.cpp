@@ -30,6 +30,7 @@ private slots:
     void aboutShowsTheCreditLineAndTheLink();
     void tipsGoToTheCornerAndAboutStaysWhereTheWindowIs();
     void closedByItsFrameItStartsAfresh();
+    void aboutAfterAPassNoticeOpensWhereTheNoticeWas();
     void goToHomepageOpensOnlyWebAddresses_data();
     void goToHomepageOpensOnlyWebAddresses();
 };
@@ -116,6 +117,29 @@ void InfoWindowTest::closedByItsFrameItStartsAfresh()
     trigger(game, "author");
     QVERIFY(info->isVisible());
     QCOMPARE(info->pos(), screenOrigin(game) + QPoint(45 / 15, 330 / 15));
+}
+
+// The pass notice's OK hides the window; "&About" then shows it where it was, without body.
+void InfoWindowTest::aboutAfterAPassNoticeOpensWhereTheNoticeWas()
+{
+    const auto position = findPosition(
+        [](const Controller& controller) { return situationOf(controller) == Situation::PassNotice; });
+    QVERIFY(position);
+    TestGame game(position->seed);
+    game.window.start();
+    replay(game, *position);
+    ui::InfoWindow* info = game.window.infoWindow();
+    QVERIFY(info->okButton()->isVisible());
+    const QPoint noticePlace = info->pos();
+    QVERIFY(noticePlace != screenOrigin(game) + QPoint(45 / 15, 330 / 15));
+
+    QTest::mouseClick(info->okButton(), Qt::LeftButton);
+    QVERIFY(!info->isVisible());
+    trigger(game, "author");
+    QVERIFY(info->isVisible());
+    QCOMPARE(info->pos(), noticePlace);
+    QVERIFY(!info->okButton()->isVisible());
+    QVERIFY(!info->body()->isVisible());
 }
 
 // "&Go to Homepage" opens the build's address without showing the window, and only when it is

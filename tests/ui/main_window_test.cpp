@@ -484,17 +484,18 @@ void MainWindowTest::gapleChoice()
 }
 
 // The pass notice opens beside the end-0 card and the main window refuses input until its OK
-// (or its close button) gives the turn to the computer.
+// (by click or Enter, or its close button) gives the turn to the computer.
 void MainWindowTest::passNoticeHoldsTheMainWindow_data()
 {
-    QTest::addColumn<bool>("byFrame");
-    QTest::newRow("OK") << false;
-    QTest::newRow("closed by its frame") << true;
+    QTest::addColumn<QString>("answer");
+    QTest::newRow("OK") << "ok";
+    QTest::newRow("Enter") << "enter";
+    QTest::newRow("closed by its frame") << "frame";
 }
 
 void MainWindowTest::passNoticeHoldsTheMainWindow()
 {
-    QFETCH(bool, byFrame);
+    QFETCH(QString, answer);
     static const Position position = mustFind(
         [](const Controller& controller) { return situationOf(controller) == Situation::PassNotice; });
 
@@ -519,8 +520,10 @@ void MainWindowTest::passNoticeHoldsTheMainWindow()
     QTest::mouseDClick(game.window.card(int(slot)), Qt::LeftButton);
     QVERIFY(game.state().cards[slot].inHand());
 
-    if (byFrame)
+    if (answer == "frame")
         notice->close();
+    else if (answer == "enter")
+        QTest::keyClick(notice, Qt::Key_Return);
     else
         QTest::mouseClick(notice->okButton(), Qt::LeftButton);
 

@@ -17,20 +17,33 @@ class StatisticsWindowTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void showsTheCountsAndClearZeroesThem_data();
     void showsTheCountsAndClearZeroesThem();
     void leavingItGivesInputBack_data();
     void leavingItGivesInputBack();
 };
 
-// With 3 wins and 1 loss recorded the window shows 3, 1, 75% and 25% at the design places;
+// The window shows the recorded counts and their shares at the design places, each text whole;
 // "Clear" turns the window and the file to zero.
+void StatisticsWindowTest::showsTheCountsAndClearZeroesThem_data()
+{
+    QTest::addColumn<QList<int>>("results");
+    QTest::addColumn<QStringList>("shown");  // wins, loses, pwins, ploses
+    QTest::newRow("3 won, 1 lost") << QList<int>{kRecordWin, kRecordWin, kRecordLoss, kRecordWin}
+                                  << QStringList{"3", "1", "75%", "25%"};
+    QTest::newRow("all won") << QList<int>{kRecordWin} << QStringList{"1", "0", "100%", "0%"};
+    QTest::newRow("shares need not add up") << QList<int>{kRecordWin, kRecordLoss, kRecordLoss}
+                                            << QStringList{"1", "2", "33%", "66%"};
+}
+
 void StatisticsWindowTest::showsTheCountsAndClearZeroesThem()
 {
+    QFETCH(QList<int>, results);
+    QFETCH(QStringList, shown);
     TestGame game(1);
-    const auto noMessage = [](const std::string&) {};
     CheckResultsFile(game.data.storage);
-    for (int mode : {kRecordWin, kRecordWin, kRecordLoss, kRecordWin})
-        RecordResult(game.data.storage, mode, noMessage);
+    for (int mode : results)
+        RecordResult(game.data.storage, mode, [](const std::string&) {});
     game.window.start();
     game.window.findChild<QAction*>(QStringLiteral("stat"))->trigger();
 
@@ -38,23 +51,24 @@ void StatisticsWindowTest::showsTheCountsAndClearZeroesThem()
     QVERIFY(stats->isVisible());
     QCOMPARE(stats->windowTitle(), QStringLiteral("Game Statistics"));
     QCOMPARE(stats->size(), QSize(4005 / 15, 2580 / 15));
-    QCOMPARE(stats->wins()->text(), QStringLiteral("3"));
-    QCOMPARE(stats->loses()->text(), QStringLiteral("1"));
-    QCOMPARE(stats->pwins()->text(), QStringLiteral("75%"));
-    QCOMPARE(stats->ploses()->text(), QStringLiteral("25%"));
-    QCOMPARE(stats->wins()->geometry(), ui::toPixels(layout::kStatsWins.rect, 1.0));
-    QCOMPARE(stats->ploses()->geometry(), ui::toPixels(layout::kStatsLossShare.rect, 1.0));
+    const QList<ui::TextLabel*> values{stats->wins(), stats->loses(), stats->pwins(), stats->ploses()};
+    const QList<layout::Rect> places{layout::kStatsWins.rect, layout::kStatsLosses.rect,
+                                     layout::kStatsWinShare.rect, layout::kStatsLossShare.rect};
+    for (int i = 0; i < 4; ++i) {
+        QCOMPARE(values[i]->text(), shown[i]);
+        QCOMPARE(values[i]->pos(), ui::toPixels(places[i], 1.0).topLeft());
+        QVERIFY(values[i]->width() >= values[i]->fontMetrics().horizontalAdvance(shown[i]));
+    }
     QCOMPARE(stats->okButton()->text(), QStringLiteral("OK"));
     QCOMPARE(stats->okButton()->geometry(), ui::toPixels(layout::kStatsOk.rect, 1.0));
     QCOMPARE(stats->clearButton()->text(), QStringLiteral("Clear"));
+    QCOMPARE(stats->clearButton()->geometry(), ui::toPixels(layout::kStatsClear.rect, 1.0));
     QVERIFY(!game.window.centralWidget()->isEnabled());
     QVERIFY(!game.window.menuBar()->isEnabled());
 
     QTest::mouseClick(stats->clearButton(), Qt::LeftButton);
-    QCOMPARE(stats->wins()->text(), QStringLiteral("0"));
-    QCOMPARE(stats->loses()->text(), QStringLiteral("0"));
-    QCOMPARE(stats->pwins()->text(), QStringLiteral("0%"));
-    QCOMPARE(stats->ploses()->text(), QStringLiteral("0%"));
+    for (int i = 0; i < 4; ++i)
+        QCOMPARE(values[i]->text(), i < 2 ? QStringLiteral("0") : QStringLiteral("0%"));
     const auto stored = readStatistics(game.data.storage);
     QVERIFY(stored);
     QCOMPARE(stored->wins, std::string("0"));
@@ -62,25 +76,28 @@ void StatisticsWindowTest::showsTheCountsAndClearZeroesThem()
     QVERIFY(stats->isVisible());
 }
 
-// "OK" and the close button both hide the window and give the main window its input back.
+// "OK", Enter and the close button all hide the window and give the main window its input back.
 void StatisticsWindowTest::leavingItGivesInputBack_data()
 {
-    QTest::addColumn<bool>("byFrame");
-    QTest::newRow("OK") << false;
-    QTest::newRow("closed by its frame") << true;
+    QTest::addColumn<QString>("leave");
+    QTest::newRow("OK") << "ok";
+    QTest::newRow("Enter") << "enter";
+    QTest::newRow("closed by its frame") << "frame";
 }
 
 void StatisticsWindowTest::leavingItGivesInputBack()
 {
-    QFETCH(bool, byFrame);
+    QFETCH(QString, leave);
     TestGame game(2);
     game.window.start();
     game.window.findChild<QAction*>(QStringLiteral("stat"))->trigger();
     ui::StatisticsWindow* stats = game.window.statisticsWindow();
     QVERIFY(!game.window.centralWidget()->isEnabled());
 
-    if (byFrame)
+    if (leave == "frame")
         stats->close();
+    else if (leave == "enter")
+        QTest::keyClick(stats, Qt::Key_Return);
     else
         QTest::mouseClick(stats->okButton(), Qt::LeftButton);
 

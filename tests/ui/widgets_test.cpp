@@ -1,5 +1,5 @@
-// The drawn elements: labels break lines at '\r' and can shrink a text to fit, a card answers a
-// double-click on itself or its numbers, and the key holders are never seen.
+// The drawn elements: labels break lines at '\r', a card answers a double-click on itself or
+// its numbers, and the key holders are never seen.
 
 #include "ui/layout.h"
 #include "ui/scaling.h"
@@ -53,7 +53,6 @@ class WidgetsTest : public QObject {
 private slots:
     void labelStartsANewLineAtEachCarriageReturn_data();
     void labelStartsANewLineAtEachCarriageReturn();
-    void labelShrinksATooWideTextToFit();
     void cardAnswersADoubleClickOnItselfAndItsNumbers_data();
     void cardAnswersADoubleClickOnItselfAndItsNumbers();
     void cardLaysOutItsNumbersAtTheFactor();
@@ -87,23 +86,6 @@ void WidgetsTest::labelStartsANewLineAtEachCarriageReturn()
             widest = std::max(widest, rows[i] - rows[i - 1]);
         QVERIFY(widest > label.fontMetrics().height());
     }
-}
-
-// "100%" in a label too narrow for it is drawn smaller, whole, instead of cut at the edges.
-void WidgetsTest::labelShrinksATooWideTextToFit()
-{
-    const layout::LabelLook look{0x000000, 0xFFFFFF, true, 12, false, false, false, true};
-    ui::TextLabel label(look);
-    label.resize(25, 25);
-    label.setText(QStringLiteral("100%"));
-    QVERIFY(label.fontMetrics().horizontalAdvance(label.text()) > label.width());
-    QCOMPARE(inkLines(label.grab().toImage(), Qt::black, false).last(), label.width() - 1);  // cut off
-
-    label.setShrinkToFit(true);
-    const QList<int> columns = inkLines(label.grab().toImage(), Qt::black, false);
-    QVERIFY(columns.first() > 0);
-    QVERIFY(columns.last() < label.width() - 1);
-    QVERIFY(columns.last() - columns.first() > label.width() / 2);  // still readable, not a dot
 }
 
 void WidgetsTest::cardAnswersADoubleClickOnItselfAndItsNumbers_data()
