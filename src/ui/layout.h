@@ -39,6 +39,7 @@ struct LabelLook {
     bool border = false;
     bool centred = false;
     Face face = Face::Sans;
+    bool singleLine = false;  // blanks that place words: never wrapped
 };
 
 struct Label {
@@ -210,7 +211,8 @@ inline constexpr Label kScreenTitle{{600, 1800, 2055, 975},
                                     {kDarkGreen, kLightGreen, true, 8.25, true, false, false, true}};
 inline constexpr Rect kScreenScrollBar{840, 2040, 1575, 255};
 inline constexpr Label kScreenMinMax{{720, 2280, 1695, 375},
-                                     {kBlack, kLightGreen, true, 8.25, false, true, false, false}};
+                                     {kBlack, kLightGreen, true, 8.25, false, true, false, false,
+                                      Face::Sans, true}};
 inline constexpr const char* kScreenMinMaxText = "    Min                 Max      ";
 inline constexpr Button kScreenOk{{1320, 2640, 615, 255}};
 inline constexpr Rect kScreenPicture{600, 2760, 2055, 1935};  // gambarscr

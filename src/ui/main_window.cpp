@@ -294,6 +294,7 @@ void MainWindow::buildScreenPanel()
     m_minMax = makeLabel(kScreenMinMax.look, QStringLiteral("MinMax"),
                          QString::fromLatin1(kScreenMinMaxText), m_surface);
     m_minMax->setGeometry(toPixels(kScreenMinMax.rect, 1.0));
+    m_minMax->fitWidth(m_minMax->width());  // "Max" whole in a wider face
     m_picture = new MonitorPicture(m_surface);
     m_picture->setGeometry(toPixels(kScreenPicture, 1.0));
 

@@ -70,8 +70,7 @@ void StatisticsWindow::render(const StatisticsView& view)
         const int designWidth = toPixels(label == m_pwins ? layout::kStatsWinShare.rect.width
                                                           : layout::kStatsLossShare.rect.width,
                                          1.0);
-        label->resize(std::max(designWidth, label->fontMetrics().horizontalAdvance(label->text()) + 2),
-                      label->height());
+        label->fitWidth(designWidth);
     }
 }
 

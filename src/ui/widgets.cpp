@@ -10,7 +10,17 @@ namespace tilvora::ui {
 
 QFont designFont(layout::Face face, double points, bool bold, bool italic)
 {
-    QFont font(face == layout::Face::Serif ? QStringLiteral("Serif") : QStringLiteral("Sans Serif"));
+    // The design's faces, then faces of the same widths, then the desktop's default; wider
+    // faces would wrap captions that the layout holds on one line.
+    static const QStringList sans{QStringLiteral("MS Sans Serif"), QStringLiteral("Arial"),
+                                  QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
+                                  QStringLiteral("Helvetica"), QStringLiteral("Nimbus Sans"),
+                                  QStringLiteral("Sans Serif")};
+    static const QStringList serif{QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"),
+                                   QStringLiteral("Tinos"), QStringLiteral("Times"),
+                                   QStringLiteral("Nimbus Roman"), QStringLiteral("Serif")};
+    QFont font;
+    font.setFamilies(face == layout::Face::Serif ? serif : sans);
     font.setStyleHint(face == layout::Face::Serif ? QFont::Serif : QFont::SansSerif);
     font.setPointSizeF(points);
     font.setBold(bold);
@@ -88,6 +98,16 @@ void TextLabel::setForeground(const QColor& colour)
     update();
 }
 
+void TextLabel::fitWidth(int minimumWidth)
+{
+    // Trailing blanks show nothing; they need no room.
+    qsizetype end = m_text.size();
+    while (end > 0 && m_text.at(end - 1).isSpace())
+        --end;
+    const int needed = fontMetrics().horizontalAdvance(m_text.left(end)) + (m_look.border ? 4 : 2);
+    resize(std::max(minimumWidth, needed), height());
+}
+
 void TextLabel::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
@@ -105,7 +125,7 @@ void TextLabel::paintEvent(QPaintEvent*)
     QString shown = m_text;
     shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     const int flags = (m_look.centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop |
-                      Qt::TextWordWrap;
+                      (m_look.singleLine ? 0 : Qt::TextWordWrap);
 
     painter.setPen(m_foreground);
     painter.drawText(textArea, flags, shown);

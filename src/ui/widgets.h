@@ -39,6 +39,10 @@ public:
     QColor foreground() const { return m_foreground; }
     void setForeground(const QColor& colour);
 
+    // Keep the left edge and widen to at least minimumWidth, or to the text's width when a face
+    // wider than the design's would cut it off.
+    void fitWidth(int minimumWidth);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
