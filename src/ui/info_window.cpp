@@ -81,6 +81,9 @@ InfoWindow::InfoWindow(QWidget* parent) : QWidget(parent, kFixedToolWindow)
 
     m_heading = placedLabel(kInfoHeading, QString(), this);
     m_heading->setObjectName(QStringLiteral("mainh"));
+    // The design's heading runs past the window's right edge; wrap it inside the window, with
+    // the margin it has on the left.
+    m_heading->resize(width() - 2 * m_heading->x(), m_heading->height());
 
     m_link = new LinkLabel(kInfoLink.look, this);
     m_link->setObjectName(QStringLiteral("Label1"));
