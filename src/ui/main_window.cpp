@@ -433,7 +433,7 @@ void MainWindow::placeCard(int slot)
 
 // ---- The pointer -----------------------------------------------------------------------
 
-QPoint MainWindow::pointerTarget(const PointerAim& aim) const
+QPoint MainWindow::pointerTarget(const PointerAim& aim)
 {
     if (aim.kind == PointerAim::Kind::Away) {
         const QScreen* screen = this->screen();
@@ -445,12 +445,20 @@ QPoint MainWindow::pointerTarget(const PointerAim& aim) const
                    : static_cast<const QWidget*>(card->bottomNumber());
     };
     const QPoint to = centreOnScreen(numberOf(aim.slot, aim.topNumber));
-    if (aim.kind == PointerAim::Kind::OnCard)
+    if (aim.kind == PointerAim::Kind::OnCard) {
+        m_pointerRest = to;
         return to;
+    }
 
-    const bool fromCard = !aim.fromNextButton && aim.fromSlot >= 0 && aim.fromSlot < kSlotCount;
-    const QPoint from = fromCard ? centreOnScreen(numberOf(aim.fromSlot, aim.fromTopNumber))
-                                 : centreOnScreen(m_next);
+    // A glide started by the keyboard starts where the last one left the pointer: on the
+    // number of a card that has been laid since, at its place in the hand.
+    QPoint from = centreOnScreen(m_next);
+    if (!aim.fromNextButton) {
+        if (m_pointerRest)
+            from = *m_pointerRest;
+        else if (aim.fromSlot >= 0 && aim.fromSlot < kSlotCount)
+            from = centreOnScreen(numberOf(aim.fromSlot, aim.fromTopNumber));
+    }
     const double progress = std::clamp(aim.progress, 0.0, 1.0);
     return from + (QPointF(to - from) * progress).toPoint();
 }

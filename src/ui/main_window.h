@@ -13,6 +13,7 @@
 
 #include <array>
 #include <map>
+#include <optional>
 #include <vector>
 
 class QAction;
@@ -64,7 +65,7 @@ public:
     QWidget* messageParent() override { return this; }
     void renderNow() override { render(); }
     void turnTimerFired() override;
-    QPoint pointerTarget(const PointerAim& aim) const override;
+    QPoint pointerTarget(const PointerAim& aim) override;
     void glideCard(int slot, const std::vector<TwipPoint>& path) override;
     void closeForQuit() override;
 
@@ -144,6 +145,7 @@ private:
     InfoWindow* m_info = nullptr;
     StatisticsWindow* m_stats = nullptr;
 
+    std::optional<QPoint> m_pointerRest;  // where the last glide left the pointer on its card
     std::map<int, Glide> m_glides;
     QTimer m_glideTimer;
 

@@ -52,8 +52,9 @@ public:
     virtual void renderNow() = 0;
     // The turn timer fired.
     virtual void turnTimerFired() = 0;
-    // The real screen position that a tutorial pointer aim stands for.
-    virtual QPoint pointerTarget(const PointerAim& aim) const = 0;
+    // The real screen position that a tutorial pointer aim stands for; the host puts the
+    // pointer there.
+    virtual QPoint pointerTarget(const PointerAim& aim) = 0;
     // Animate a card along a path of design twips; the model holds its final place.
     virtual void glideCard(int slot, const std::vector<TwipPoint>& path) = 0;
     // Close the windows without running the closing step again.

@@ -609,16 +609,27 @@ void MainWindowTest::screenPanelOkWritesTheSetting()
 // screen's corner and comes back.
 void MainWindowTest::tutorialKeysGoToTheCoreAndThePointerFollowsTheWidgets()
 {
-    // A tutorial game in which the player holds 0-0: the computer answers on the first tick and
-    // the focus goes to NEXT > for the player's move.
+    // A tutorial game in which the player holds 0-0, so that the computer answers on the first
+    // tick and the focus goes to NEXT >, and in which a second demonstration follows the
+    // computer's reply to the first.
     static const std::uint64_t seed = [] {
-        for (std::uint64_t candidate = 1; candidate < 200; ++candidate) {
+        for (std::uint64_t candidate = 1; candidate < 300; ++candidate) {
             ControllerDriver driver(candidate);
-            driver.controller().menu(MenuCommand::HowTo);
-            if (ownerOf(slotOfDoubleZero(driver.controller().state())) == Side::Player)
+            Controller& controller = driver.controller();
+            controller.menu(MenuCommand::HowTo);
+            if (ownerOf(slotOfDoubleZero(controller.state())) != Side::Player)
+                continue;
+            controller.tick();
+            controller.keyPress(kKeySpace);
+            const int demonstrated = controller.state().currentSlot;
+            for (int i = 0; i < 300 && controller.state().cards[demonstrated].inHand(); ++i)
+                controller.tick();
+            controller.keyPress(kKeySpace);  // the computer's reply
+            if (controller.state().tutorial.tutorialOn && controller.model().focus == Focus::CmdHow &&
+                !controller.model().infoWindow.okShown && firstFittingSlot(controller.state()))
                 return candidate;
         }
-        qFatal("no tutorial deal gives the player 0-0");
+        qFatal("no tutorial deal gives two demonstrations");
     }();
 
     TestGame game(seed);
@@ -664,6 +675,28 @@ void MainWindowTest::tutorialKeysGoToTheCoreAndThePointerFollowsTheWidgets()
         QCOMPARE(pointer[steps - 1], to);
         const double length = QLineF(from, to).length();
         QVERIFY(QLineF(from, pointer.front()).length() <= length / double(steps) + 2);
+    }
+
+    // NEXT > by the keyboard again: the computer replies, and the next glide starts where the
+    // pointer was left, on the first card's old place, not on NEXT > nor where that card lies now.
+    QTest::keyClick(next, Qt::Key_Space);
+    QCOMPARE(game.window.focusWidget(), static_cast<QWidget*>(next));
+    QTRY_VERIFY(!game.window.isGliding());  // the first card lies on the table now
+    QVERIFY(card->topNumber()->mapToGlobal(card->topNumber()->rect().center()) != to);
+    const std::size_t firstDemo = pointer.size();
+    QTest::keyClick(next, Qt::Key_Space);
+    QCOMPARE(game.state().tutorial.demoRunning, 1);
+    const int second = game.state().currentSlot;
+    for (int tick = 0; tick < 300 && game.state().cards[second].inHand(); ++tick)
+        game.window.turnTimerFired();
+    QVERIFY(pointer.size() > firstDemo + 6);
+    const QPoint secondTo = pointer.back();
+    QVERIFY(secondTo != to);
+    const std::size_t secondSteps = pointer.size() - firstDemo - 6;
+    if (secondSteps > 0) {
+        const double length = QLineF(to, secondTo).length();
+        QVERIFY(QLineF(to, pointer[firstDemo]).length() <= length / double(secondSteps) + 2);
+        QVERIFY(QLineF(from, pointer[firstDemo]).length() > 5);
     }
 
     QTest::mouseClick(game.element<QPushButton>(QStringLiteral("cmdCL")), Qt::LeftButton);

@@ -15,7 +15,7 @@ public:
     QWidget* messageParent() override { return &parent; }
     void renderNow() override { log << QStringLiteral("render"); }
     void turnTimerFired() override { ++ticks; }
-    QPoint pointerTarget(const PointerAim& aim) const override
+    QPoint pointerTarget(const PointerAim& aim) override
     {
         aims.push_back(aim);
         return target;
@@ -27,7 +27,7 @@ public:
     QStringList log;
     int ticks = 0;
     QPoint target{321, 123};
-    mutable std::vector<PointerAim> aims;
+    std::vector<PointerAim> aims;
     std::vector<std::pair<int, std::vector<TwipPoint>>> glides;
 };
 
