@@ -115,6 +115,7 @@ MainWindow::MainWindow(Storage& storage, Random& random, AppInfo app, Desktop& d
 {
     setObjectName(QStringLiteral("mejautama"));
     setWindowTitle(QStringLiteral("Tilvora"));
+    setWindowIcon(gameIcon());
     QPalette colours = palette();
     colours.setColor(QPalette::Window, toColor(layout::kMainBack));
     setPalette(colours);
@@ -153,6 +154,10 @@ MainWindow::~MainWindow()
 
 void MainWindow::start()
 {
+    // Restored from maximized, the window still holds the whole table.
+    const double factor = m_controller.screenFactor();
+    resize(toPixels(layout::kKeyCatcher.left, factor),
+           toPixels(layout::kKeyCatcher.top, factor) + menuBar()->sizeHint().height());
     showMaximized();
     render();
     m_controller.start();

@@ -8,12 +8,16 @@
 #include "ui/layout.h"
 
 #include <QFont>
+#include <QIcon>
 #include <QPushButton>
 #include <QWidget>
 
 #include <array>
 
 namespace tilvora::ui {
+
+// The game's icon: a card with two numbers, drawn at run time.
+QIcon gameIcon();
 
 // The face standing in for "MS Sans Serif" or "Times New Roman" at a size in points.
 QFont designFont(layout::Face face, double points, bool bold = false, bool italic = false);
