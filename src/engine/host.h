@@ -20,7 +20,9 @@ struct PointerAim {
     };
     Kind kind = Kind::Glide;
     double progress = 1.0;
-    bool fromNextButton = true;  // else from the card that the previous glide ended on
+    // Else from where the previous glide left the pointer: on the number of `fromSlot` as it
+    // lay in the hand then (that card has been laid since).
+    bool fromNextButton = true;
     int fromSlot = -1;
     bool fromTopNumber = true;
     int slot = 0;             // the demonstrated card

@@ -3,6 +3,7 @@
 #include "ui/scaling.h"
 
 #include <QMouseEvent>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -138,6 +139,21 @@ void TextLabel::fitWidth(int minimumWidth)
     resize(std::max(minimumWidth, needed), height());
 }
 
+QFont fittedFont(const QFont& font, const QRectF& area, int flags, const QString& text)
+{
+    // At most about half the design size: beyond that the text would be unreadable anyway.
+    constexpr int kSteps = 8;
+    constexpr double kShrink = 0.92;
+    QFont fitted = font;
+    for (int step = 0; step < kSteps; ++step) {
+        const QRectF needed = QFontMetricsF(fitted).boundingRect(area, flags, text);
+        if (needed.width() <= area.width() + 0.5 && needed.height() <= area.height() + 0.5)
+            break;
+        fitted.setPointSizeF(fitted.pointSizeF() * kShrink);
+    }
+    return fitted;
+}
+
 void TextLabel::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
@@ -157,6 +173,7 @@ void TextLabel::paintEvent(QPaintEvent*)
     const int flags = (m_look.centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop |
                       (m_look.singleLine ? 0 : Qt::TextWordWrap);
 
+    painter.setFont(fittedFont(font(), textArea, flags, shown));
     painter.setPen(m_foreground);
     painter.drawText(textArea, flags, shown);
 }

@@ -22,6 +22,10 @@ QIcon gameIcon();
 // The face standing in for "MS Sans Serif" or "Times New Roman" at a size in points.
 QFont designFont(layout::Face face, double points, bool bold = false, bool italic = false);
 
+// `font`, made smaller when `text` laid out with `flags` would not fit `area`, so that a
+// longer text (the tutorial's banners) is shown whole rather than cut off.
+QFont fittedFont(const QFont& font, const QRectF& area, int flags, const QString& text);
+
 // A label drawn as the design has it: its own background, an optional thin black border,
 // top-aligned text, centred or left, wrapped at the label's width. A '\r' starts a new line.
 // It takes no mouse input of its own, so clicks reach the element beneath (a card panel).

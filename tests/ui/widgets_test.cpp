@@ -5,6 +5,7 @@
 #include "ui/scaling.h"
 #include "ui/widgets.h"
 
+#include <QFontMetricsF>
 #include <QImage>
 #include <QSignalSpy>
 #include <QTest>
@@ -57,7 +58,38 @@ private slots:
     void cardAnswersADoubleClickOnItselfAndItsNumbers();
     void cardLaysOutItsNumbersAtTheFactor();
     void keyHoldersAreNeverSeen();
+    void bannerShrinksItsFontToShowALongTextWhole_data();
+    void bannerShrinksItsFontToShowALongTextWhole();
 };
+
+void WidgetsTest::bannerShrinksItsFontToShowALongTextWhole_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("shrinks");
+    QTest::newRow("fits") << "Your Turn" << false;
+    QTest::newRow("twice the banner's width") << "Computer's turn again. Wait! Computer's Turn. Click Next"
+                                            << true;
+}
+
+// The banner is one line high: with a face wider than the design's, a text longer than its
+// width would be cut off.
+void WidgetsTest::bannerShrinksItsFontToShowALongTextWhole()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, shrinks);
+    const double factor = 0.96;
+    const layout::Label& banner = layout::kBanner;
+    const QRectF area(0, 0, banner.rect.width * factor / 15, banner.rect.height * factor / 15);
+    const QFont font = ui::designFont(banner.look.face, banner.look.points * factor, banner.look.bold);
+    const int flags = Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap;
+
+    const QFont fitted = ui::fittedFont(font, area, flags, text);
+
+    const QRectF needed = QFontMetricsF(fitted).boundingRect(area, flags, text);
+    QVERIFY(needed.width() <= area.width() + 0.5);
+    QVERIFY(needed.height() <= area.height() + 0.5);
+    QCOMPARE(fitted.pointSizeF() < font.pointSizeF(), shrinks);
+}
 
 void WidgetsTest::labelStartsANewLineAtEachCarriageReturn_data()
 {
