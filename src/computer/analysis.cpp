@@ -14,17 +14,6 @@ bool playerHoldsDouble(const GameState& state, int number)
     return false;
 }
 
-int handSumOf(const GameState& state, SlotRange range)
-{
-    int sum = 0;
-    for (int slot = range.first; slot <= range.last; ++slot) {
-        const Card& card = state.cards[slot];
-        if (card.inHand())
-            sum += card.topNumber + card.bottomNumber;
-    }
-    return sum;
-}
-
 // One pick of PickRareNumbers; `skip` is the number the first pick chose (kNone for none).
 int rarestNumber(const ComputerAnalysis& analysis, int skip)
 {
@@ -100,9 +89,9 @@ int HitungGaple(const GameState& state, const ComputerAnalysis& analysis)
                            || (card.topNumber == a1 && card.bottomNumber == a0);
         if (!card.inHand() || !joins)
             continue;
-        const int computerSum = handSumOf(state, kComputerSlots) - card.topNumber
+        const int computerSum = state.sumInHand(Side::Computer) - card.topNumber
                                 - card.bottomNumber;
-        return computerSum > handSumOf(state, kPlayerSlots) ? 1 : 0;
+        return computerSum > state.sumInHand(Side::Player) ? 1 : 0;
     }
     return 0;
 }

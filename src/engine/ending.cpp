@@ -7,26 +7,10 @@
 
 namespace tilvora {
 
-namespace {
-
-int handSumOf(const GameState& state, Side side)
-{
-    const SlotRange range = slotsOf(side);
-    int sum = 0;
-    for (int slot = range.first; slot <= range.last; ++slot) {
-        const Card& card = state.cards[slot];
-        if (card.inHand())
-            sum += card.topNumber + card.bottomNumber;
-    }
-    return sum;
-}
-
-}  // namespace
-
 void Controller::Hitung()
 {
-    m_state.handSum.player = handSumOf(m_state, Side::Player);
-    m_state.handSum.computer = handSumOf(m_state, Side::Computer);
+    m_state.handSum.player = m_state.sumInHand(Side::Player);
+    m_state.handSum.computer = m_state.sumInHand(Side::Computer);
 }
 
 void Controller::player_akhir()

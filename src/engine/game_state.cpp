@@ -32,4 +32,16 @@ int GameState::cardsInHand(Side side) const
     return count;
 }
 
+int GameState::sumInHand(Side side) const
+{
+    const SlotRange range = slotsOf(side);
+    int sum = 0;
+    for (int slot = range.first; slot <= range.last; ++slot) {
+        const Card& card = cards[slot];
+        if (card.inHand())
+            sum += card.topNumber + card.bottomNumber;
+    }
+    return sum;
+}
+
 }  // namespace tilvora

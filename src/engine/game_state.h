@@ -79,6 +79,9 @@ struct GameState {
 
     // The number of cards in hand in a side's slots.
     int cardsInHand(Side side) const;
+
+    // The sum of both numbers of every card in hand in a side's slots.
+    int sumInHand(Side side) const;
 };
 
 }  // namespace tilvora
