@@ -12,6 +12,8 @@ namespace {
 
 constexpr const char* kRefusesInput = "the main window refuses input";
 constexpr const char* kButtonHidden = "the button is hidden";
+constexpr const char* kStatisticsClosed = "the statistics window is not open";
+constexpr const char* kInfoClosed = "the information window is not open";
 
 }  // namespace
 
@@ -79,86 +81,56 @@ EventResult Controller::keyPress(int key)
     return EventResult::ignoredBecause("nothing holds the keyboard focus");
 }
 
+EventResult Controller::deliver(bool mainWindowEvent, bool shown, const char* whyNotShown,
+                                void (Controller::*procedure)())
+{
+    if (auto refused = guard(mainWindowEvent); refused.ignored)
+        return refused;
+    if (!shown)
+        return EventResult::ignoredBecause(whyNotShown);
+    (this->*procedure)();
+    return EventResult::taken();
+}
+
 EventResult Controller::clickRight()
 {
-    if (auto refused = guard(true); refused.ignored)
-        return refused;
-    if (!m_model.gapleChoice.open)
-        return EventResult::ignoredBecause(kButtonHidden);
-    kanan_Click();
-    return EventResult::taken();
+    return deliver(true, m_model.gapleChoice.open, kButtonHidden, &Controller::kanan_Click);
 }
 
 EventResult Controller::clickLeft()
 {
-    if (auto refused = guard(true); refused.ignored)
-        return refused;
-    if (!m_model.gapleChoice.open)
-        return EventResult::ignoredBecause(kButtonHidden);
-    kiri_Click();
-    return EventResult::taken();
+    return deliver(true, m_model.gapleChoice.open, kButtonHidden, &Controller::kiri_Click);
 }
 
 EventResult Controller::clickCancel()
 {
-    if (auto refused = guard(true); refused.ignored)
-        return refused;
-    if (!m_model.gapleChoice.open)
-        return EventResult::ignoredBecause(kButtonHidden);
-    canc_Click();
-    return EventResult::taken();
+    return deliver(true, m_model.gapleChoice.open, kButtonHidden, &Controller::canc_Click);
 }
 
 EventResult Controller::clickPassOk()
 {
-    if (auto refused = guard(false); refused.ignored)
-        return refused;
-    if (!m_model.infoWindow.shown || !m_model.infoWindow.okShown)
-        return EventResult::ignoredBecause(kButtonHidden);
-    ctrcom_Click();
-    return EventResult::taken();
+    const InfoWindowView& window = m_model.infoWindow;
+    return deliver(false, window.shown && window.okShown, kButtonHidden, &Controller::ctrcom_Click);
 }
 
 EventResult Controller::mouseDownNext()
 {
-    if (auto refused = guard(true); refused.ignored)
-        return refused;
-    if (!m_state.tutorial.tutorialOn)
-        return EventResult::ignoredBecause(kButtonHidden);
-    m_state.tutorial.pointerStartX = 112;
-    m_state.tutorial.pointerStartY = 230;
-    m_pointerFromNextButton = true;
-    return EventResult::taken();
+    return deliver(true, m_state.tutorial.tutorialOn, kButtonHidden, &Controller::cmdHow_MouseDown);
 }
 
 EventResult Controller::clickNext()
 {
-    if (auto refused = guard(true); refused.ignored)
-        return refused;
-    if (!m_state.tutorial.tutorialOn)
-        return EventResult::ignoredBecause(kButtonHidden);
-    NextStep();
-    return EventResult::taken();
+    return deliver(true, m_state.tutorial.tutorialOn, kButtonHidden, &Controller::NextStep);
 }
 
 EventResult Controller::clickStop()
 {
-    if (auto refused = guard(true); refused.ignored)
-        return refused;
-    if (!m_state.tutorial.tutorialOn)
-        return EventResult::ignoredBecause(kButtonHidden);
-    StopTutorial();
-    return EventResult::taken();
+    return deliver(true, m_state.tutorial.tutorialOn, kButtonHidden, &Controller::StopTutorial);
 }
 
 EventResult Controller::clickScreenOk()
 {
-    if (auto refused = guard(true); refused.ignored)
-        return refused;
-    if (!m_model.screenPanelOpen)
-        return EventResult::ignoredBecause(kButtonHidden);
-    CloseScreenPanel();
-    return EventResult::taken();
+    return deliver(true, m_model.screenPanelOpen, kButtonHidden, &Controller::CloseScreenPanel);
 }
 
 EventResult Controller::scroll(int value)
@@ -174,42 +146,23 @@ EventResult Controller::scroll(int value)
 
 EventResult Controller::clickStatsOk()
 {
-    if (auto refused = guard(false); refused.ignored)
-        return refused;
-    if (!m_model.statistics.shown)
-        return EventResult::ignoredBecause("the statistics window is not open");
-    tutuprec_Click();
-    return EventResult::taken();
+    return deliver(false, m_model.statistics.shown, kStatisticsClosed, &Controller::tutuprec_Click);
 }
 
 EventResult Controller::clickStatsClear()
 {
-    if (auto refused = guard(false); refused.ignored)
-        return refused;
-    if (!m_model.statistics.shown)
-        return EventResult::ignoredBecause("the statistics window is not open");
-    hapusrec_Click();
-    return EventResult::taken();
+    return deliver(false, m_model.statistics.shown, kStatisticsClosed, &Controller::hapusrec_Click);
 }
 
 EventResult Controller::closeStats()
 {
-    if (auto refused = guard(false); refused.ignored)
-        return refused;
-    if (!m_model.statistics.shown)
-        return EventResult::ignoredBecause("the statistics window is not open");
-    tutuprec_Click();  // closing by the frame gives input back as OK does
-    return EventResult::taken();
+    // Closing by the frame gives input back as OK does.
+    return deliver(false, m_model.statistics.shown, kStatisticsClosed, &Controller::tutuprec_Click);
 }
 
 EventResult Controller::clickLink()
 {
-    if (auto refused = guard(false); refused.ignored)
-        return refused;
-    if (!m_model.infoWindow.shown)
-        return EventResult::ignoredBecause("the information window is not open");
-    OpenHomePage();
-    return EventResult::taken();
+    return deliver(false, m_model.infoWindow.shown, kInfoClosed, &Controller::OpenHomePage);
 }
 
 EventResult Controller::closeInfo()
@@ -217,7 +170,7 @@ EventResult Controller::closeInfo()
     if (auto refused = guard(false); refused.ignored)
         return refused;
     if (!m_model.infoWindow.shown)
-        return EventResult::ignoredBecause("the information window is not open");
+        return EventResult::ignoredBecause(kInfoClosed);
     if (m_model.infoWindow.okShown) {
         ctrcom_Click();  // a pass notice closed by its frame acts as its OK
         return EventResult::taken();

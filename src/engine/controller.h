@@ -145,6 +145,7 @@ private:
     // The tutorial (guidance/tutorial.cpp).
     void StartTutorial();
     void NextStep();
+    void cmdHow_MouseDown();  // the glide will start on "NEXT >"
     void DemoTick();
     void StopTutorial();
     void EndTutorial();  // how_hilang
@@ -176,6 +177,10 @@ private:
     void showBanner(std::string text);  // the turn banner, ". Click Next" added in the tutorial
     std::string turnText(const std::string& text) const;
     EventResult guard(bool mainWindowEvent) const;  // refuse events that cannot arrive now
+    // Run `procedure` for an event on an element, unless the event cannot arrive now or the
+    // element is not shown.
+    EventResult deliver(bool mainWindowEvent, bool shown, const char* whyNotShown,
+                        void (Controller::*procedure)());
 
     Host& m_host;
     Storage& m_storage;

@@ -22,8 +22,12 @@ struct Card {
     bool inHand() const { return cardState == kInHand; }
 };
 
-// The how-to-play tutorial's flags and its pointer glide (pointer units: pixels of a screen
-// with 15 twips per pixel).
+// Where "NEXT >" lies in pointer units (pixels of a screen with 15 twips per pixel) when the
+// maximized window shows the design layout: the start of a glide begun with the mouse.
+inline constexpr double kNextButtonPointerX = 112;
+inline constexpr double kNextButtonPointerY = 230;
+
+// The how-to-play tutorial's flags and its pointer glide, in pointer units.
 struct TutorialState {
     bool tutorialOn = false;
     int tutorialFresh = 0;
@@ -31,8 +35,8 @@ struct TutorialState {
     int demoRunning = 0;
     int openingJustLaid = 1;
     int computerTurnHeld = 0;
-    double pointerStartX = 112;
-    double pointerStartY = 230;
+    double pointerStartX = kNextButtonPointerX;
+    double pointerStartY = kNextButtonPointerY;
     double pointerOffsetX = 0;
     double pointerOffsetY = 0;
     int pointerStep = 0;

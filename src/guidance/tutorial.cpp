@@ -54,6 +54,13 @@ void Controller::EndTutorial()
         m_model.focus = Focus::None;
 }
 
+void Controller::cmdHow_MouseDown()
+{
+    m_state.tutorial.pointerStartX = kNextButtonPointerX;
+    m_state.tutorial.pointerStartY = kNextButtonPointerY;
+    m_pointerFromNextButton = true;
+}
+
 void Controller::NextStep()
 {
     TutorialState& tutorial = m_state.tutorial;
