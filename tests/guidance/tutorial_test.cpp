@@ -3,7 +3,9 @@
 
 #include "support/table_fixture.h"
 
+#include <array>
 #include <cmath>
+#include <cstdint>
 
 namespace tilvora {
 namespace {
@@ -218,6 +220,160 @@ TEST_F(TutorialTest, endOfTheTutorialsGameGivesTheMenusBack)
     EXPECT_TRUE(model().menus.helpscr);
     EXPECT_TRUE(model().menus.how);
     EXPECT_EQ(plainCounts(), "001000");
+}
+
+struct MarkRow {
+    Pair card;       // the demonstrated card, in slot 0
+    int arm0;        // cards on each arm
+    int arm1;
+    int markedEnd;   // the end whose end card gets a red number
+    bool endCardTop; // which of its numbers
+    bool aimTop;     // the card's number marked and aimed at
+};
+
+class DemonstrationMarks : public TutorialTest, public ::testing::WithParamInterface<MarkRow> {};
+
+// End 0 shows 3 and end 1 shows 5. The end card shows its active number on the far half of
+// its column: the top one while the arm climbs, the bottom one while it descends. A double
+// of an end's number is caught by the top-number case; a card that fits both ends is taken
+// as an end-0 card.
+TEST_P(DemonstrationMarks, endCardHalfAndPointerAimFollowTheArmAndTheMatchingNumber)
+{
+    const MarkRow row = GetParam();
+    startTutorial({row.card, {1, 1}}, {{2, 2}, {4, 4}}, 3, 5);
+    const std::array<int, 2> endCards{5, 6};  // two cards lying on the table
+    state().endCardSlot = endCards;
+    state().armLength = {row.arm0, row.arm1};
+    for (CardView& view : model().cards)
+        view.topColour = view.bottomColour = Colour::Green;
+    controller.mouseDownNext();
+    state().currentSlot = 0;
+    access.MouseMv();
+
+    const CardView& demo = model().cards[0];
+    EXPECT_EQ(demo.topColour, row.aimTop ? Colour::Red : Colour::Green);
+    EXPECT_EQ(demo.bottomColour, row.aimTop ? Colour::Green : Colour::Red);
+    for (int end : {kEnd0, kEnd1}) {
+        const CardView& endCard = model().cards[endCards[end]];
+        const bool marked = end == row.markedEnd;
+        EXPECT_EQ(endCard.topColour, marked && row.endCardTop ? Colour::Red : Colour::Green) << end;
+        EXPECT_EQ(endCard.bottomColour, marked && !row.endCardTop ? Colour::Red : Colour::Green)
+            << end;
+    }
+
+    const double s = controller.screenFactor();
+    const TwipPoint place = model().cards[0].place;
+    const double half = row.aimTop ? 0 : 1095 * s / 2;
+    EXPECT_NEAR(state().tutorial.pointerOffsetX, (place.left * s + 50) * 150 / 2230 - 112, 1e-9);
+    EXPECT_NEAR(state().tutorial.pointerOffsetY, (place.top * s + half + 50) * 150 / 2050 - 230,
+                1e-9);
+    EXPECT_EQ(state().tutorial.pointerStep, 0);
+
+    access.DemoTick();
+    ASSERT_EQ(host.pointers.size(), 1u);
+    EXPECT_EQ(host.pointers[0].aim.slot, 0);
+    EXPECT_EQ(host.pointers[0].aim.topNumber, row.aimTop);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AroundTheTurns, DemonstrationMarks,
+    ::testing::Values(
+        // A double of end 0's number.
+        MarkRow{{3, 3}, 7, 3, kEnd0, true, true}, MarkRow{{3, 3}, 8, 3, kEnd0, false, true},
+        MarkRow{{3, 3}, 21, 3, kEnd0, false, true}, MarkRow{{3, 3}, 22, 3, kEnd0, true, true},
+        // A double of end 1's number.
+        MarkRow{{5, 5}, 3, 6, kEnd1, false, true}, MarkRow{{5, 5}, 3, 7, kEnd1, true, true},
+        MarkRow{{5, 5}, 3, 20, kEnd1, true, true}, MarkRow{{5, 5}, 3, 21, kEnd1, false, true},
+        // 5-3 fits both ends: its bottom 3 matches end 0, whatever the length of end 1.
+        MarkRow{{5, 3}, 7, 6, kEnd0, true, false}, MarkRow{{5, 3}, 8, 7, kEnd0, false, false},
+        MarkRow{{5, 3}, 21, 3, kEnd0, false, false}, MarkRow{{5, 3}, 22, 3, kEnd0, true, false},
+        MarkRow{{5, 3}, 3, 20, kEnd0, true, false}, MarkRow{{5, 3}, 3, 21, kEnd0, true, false},
+        // 3-5 fits both ends with its top number.
+        MarkRow{{3, 5}, 8, 21, kEnd0, false, true},
+        // An empty arm: the opening card is not marked.
+        MarkRow{{5, 5}, 3, 0, -1, true, true}));
+
+struct ScanRow {
+    double draw;
+    int slot;
+};
+
+class DemonstrationScan : public TutorialTest, public ::testing::WithParamInterface<ScanRow> {};
+
+// Slots 0 and 13 both hold a card that fits: a forward scan finds slot 0, a backward one
+// slot 13.
+TEST_P(DemonstrationScan, scanDirectionPicksTheFirstFittingSlotFromItsSide)
+{
+    const ScanRow row = GetParam();
+    startTutorial({{0, 4}, {1, 1}, {1, 2}, {1, 3}, {1, 4}, {1, 5}, {1, 6}, {2, 2}, {2, 3}, {2, 4},
+                   {2, 5}, {2, 6}, {3, 3}, {6, 0}},
+                  {{3, 4}, {4, 4}}, 0, 0);
+    random.draws = {row.draw};
+    controller.clickNext();
+    EXPECT_EQ(state().tutorial.demoRunning, 1);
+    EXPECT_EQ(state().currentSlot, row.slot);
+    EXPECT_EQ(model().cards[row.slot].topColour == Colour::Red ||
+                  model().cards[row.slot].bottomColour == Colour::Red,
+              true);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothDirections, DemonstrationScan,
+                         ::testing::Values(ScanRow{0.75, 0}, ScanRow{0.51, 0}, ScanRow{0.5, 13},
+                                           ScanRow{0.1, 13}, ScanRow{0.0, 13}));
+
+// A tutorial started on real deals: whoever held the 0-0 card, the timer runs at one second;
+// the computer answers a player's 0-0 on the first tick and never moves on its own otherwise;
+// NEXT then demonstrates one of the player's cards.
+TEST(TutorialOpening, bothOpeningsOfARealDealLeadToADemonstration)
+{
+    bool seen[2] = {false, false};  // the computer, the player held 0-0
+    for (std::uint64_t seed = 1; seed <= 60 && !(seen[0] && seen[1]); ++seed) {
+        RecordingHost host;
+        testing::MemoryStorage storage;
+        SeededRandom random(seed);
+        Controller controller(host, storage, random, ScreenMetrics{}, AppInfo{});
+        controller.start();
+        controller.menu(MenuCommand::HowTo);
+        const GameState& s = controller.state();
+        int opening = -1;
+        for (int slot = 0; slot < kSlotCount; ++slot) {
+            if (s.cards[slot].topNumber == 0 && s.cards[slot].bottomNumber == 0)
+                opening = slot;
+        }
+        ASSERT_GE(opening, 0);
+        EXPECT_EQ(s.cards[opening].cardState, kOnTable) << seed;
+        EXPECT_TRUE(controller.model().timer.running) << seed;
+        EXPECT_EQ(controller.model().timer.interval, 1000) << seed;
+        const bool playerHeld = opening <= kPlayerSlots.last;
+        if (controller.model().infoWindow.okShown)
+            continue;  // the player passed at once: no demonstration to reach
+        seen[playerHeld] = true;
+
+        if (playerHeld) {
+            EXPECT_EQ(s.cardsLeft.player, 13) << seed;
+            EXPECT_EQ(s.cardsLeft.computer, 14) << seed;
+            EXPECT_TRUE(s.statusText.starts_with("Computer's Turn")) << seed;
+            controller.tick();
+            EXPECT_EQ(s.cardsLeft.computer, 13) << seed;
+            if (controller.model().infoWindow.okShown)
+                continue;
+            EXPECT_EQ(s.statusText, "Your Turn. Click Next") << seed;
+        } else {
+            EXPECT_EQ(s.cardsLeft.computer, 13) << seed;
+            EXPECT_EQ(s.statusText, "Your Turn. Click Next") << seed;
+            for (int i = 0; i < 3; ++i)
+                controller.tick();
+            EXPECT_EQ(s.cardsLeft.computer, 13) << seed;  // held until NEXT
+        }
+        EXPECT_EQ(s.cardsLeft.player, playerHeld ? 13 : 14) << seed;
+        controller.clickNext();
+        EXPECT_EQ(s.tutorial.demoRunning, 1) << seed;
+        EXPECT_LE(s.currentSlot, kPlayerSlots.last) << seed;
+        EXPECT_TRUE(s.cards[s.currentSlot].inHand() && s.fits(s.currentSlot)) << seed;
+        EXPECT_EQ(controller.model().timer.interval, 60) << seed;
+    }
+    EXPECT_TRUE(seen[0]);
+    EXPECT_TRUE(seen[1]);
 }
 
 TEST_F(TutorialTest, pointerIsPlacedAtTheNearestPixelWithHalvesToEven)
