@@ -76,6 +76,10 @@ const std::vector<MoveCase> kLevel2Cases = {
      kUp, 16, kEnd0, false},
     {"rule 2 second pass lays 0-1 at end 1", {kNoFives, "2-4 3-6 0-1", "0-3 3-4 0-6 1-6", 4, 1},
      kUp, 16, kEnd1, true},
+    // Rule 2 passes over the double of the rare number: 5-5 would open 5 at end 0, but it is
+    // left to the later rules and 1-5 is laid for end 1.
+    {"rule 2 skips a double of the rare number", {kNoFives, "5-5 1-5 3-6", "0-3 3-4 0-1", 5, 1},
+     kUp, 15, kEnd1, true},
     // The rare number shows at end 0 already: 1-5 joins the ends and still goes to end 1.
     {"rule 2 requests end 1 for a card that fits both", {kNoFives, "1-5 2-4", "0-1 0-3 3-5", 5, 1},
      kUp, 14, kEnd1, true},
@@ -114,6 +118,14 @@ const std::vector<MoveCase> kLevel2Cases = {
      {"3-6 2-5 0-2", "1-4 6-6 5-6 3-4", kFiveOnes, 4, 1}, kUp, 14, kEnd0, false},
     {"gaple: rules 2 to 5 lay nothing, first fit down",
      {"3-6 2-5 0-2", "1-4 6-6 5-6 3-4", kFiveOnes, 4, 1}, kDown, 17, kEnd0, false},
+
+    // A gaple counted (18 - 5 = 13 against 7): rule 1 does not take 1-1, which fits the end
+    // showing larangan, but rule 4's doubles make no gaple test and lay it; first fit upwards
+    // would lay 1-4 without a request.
+    {"gaple: rule 4 lays the double at end 1 by request",
+     {"0-2 2-3", "1-4 1-1 5-6", kFiveOnes, 4, 1}, kUp, 15, kEnd1, true},
+    {"gaple: rule 4 lays the double at end 0", {"0-2 2-3", "1-4 1-1 5-6", kFiveOnes, 1, 4}, kUp,
+     15, kEnd0, false},
 
     // High doubles. First fit upwards would lay 2-2.
     {"rule 4 lays 6-6 at end 0", {"0-1 3-5 0-4", "2-2 6-6 3-4", "0-6 0-2", 6, 2}, kUp, 15,

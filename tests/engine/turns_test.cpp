@@ -46,6 +46,26 @@ TEST_F(TurnsTest, playerCannotMoveTwiceWhileTheComputersReplyIsPending)
     EXPECT_EQ(state().cards[1].cardState, kOnTable);
 }
 
+// The level-2 computer lays 3-3 at end 1 by request; the request ends with that card, so
+// the player's 5-6, which fits only end 0, is laid there and not refused.
+TEST_F(TurnsTest, computersEndOneRequestIsClearedAfterItsMove)
+{
+    storage.settings = "1/2/99\r\n";
+    arrange({{5, 6}, {0, 1}, {2, 4}}, {{3, 3}, {0, 2}, {1, 6}}, 5, 3);
+    ASSERT_EQ(model().computerLevel, 2);
+    access.komputer();
+    EXPECT_EQ(state().cards[14].cardState, kOnTable);
+    EXPECT_EQ(state().endCardSlot[kEnd1], 14);
+    EXPECT_EQ(state().armLength, (std::array<int, 2>{0, 1}));
+    EXPECT_EQ(state().end1RequestedByComputer, 0);
+
+    EXPECT_FALSE(controller.doubleClick(0).ignored);
+    EXPECT_EQ(state().cards[0].cardState, kOnTable);
+    EXPECT_EQ(state().endCardSlot[kEnd0], 0);
+    EXPECT_EQ(state().activeNumber, (std::array<int, 2>{6, 3}));
+    EXPECT_EQ(state().cardsLeft.player, 2);
+}
+
 TEST_F(TurnsTest, computerWithoutAMatchingCardPassesWithAMessage)
 {
     arrange({{3, 4}}, {{5, 6}, {1, 1}}, 3, 2);
