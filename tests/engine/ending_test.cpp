@@ -3,6 +3,7 @@
 
 #include "support/table_fixture.h"
 
+#include <array>
 #include <vector>
 
 namespace tilvora {
@@ -119,8 +120,9 @@ TEST_F(TableTest, newGameInTheMiddleOfAGameCountsOneLossAndCancelsThePendingRepl
     ASSERT_TRUE(model().timer.running);  // the computer's reply is pending
     host.onMessage = [&](const std::string&) { controller.tick(); };  // held back meanwhile
 
-    controller.menu(MenuCommand::NewGame);
+    ASSERT_FALSE(controller.menu(MenuCommand::NewGame).ignored);
 
+    ASSERT_FALSE(host.messages.empty());
     EXPECT_EQ(host.messages.front(), "Aborting makes you lose this game");
     EXPECT_EQ(plainCounts(), "000001");
     EXPECT_EQ(state().gameOver, 0);
@@ -152,6 +154,120 @@ TEST_F(TableTest, exitInTheMiddleOfAGameWarnsOnceRecordsOneLossAndQuits)
     EXPECT_EQ(host.messages, std::vector<std::string>{"Aborting makes you lose this game"});
     EXPECT_EQ(plainCounts(), "000001");
     EXPECT_EQ(host.quits, 1);
+}
+
+struct AfterComputerRow {
+    Pair player;    // held besides 0-4, which is laid at once
+    Pair computer;  // held besides 4-6, the computer's reply
+    int active1;
+    const char* result;
+    const char* counts;
+};
+
+class DeadlockAfterTheComputersCard : public TableTest,
+                                      public ::testing::WithParamInterface<AfterComputerRow> {};
+
+// The computer's 4-6 leaves neither side a card for 6 or end 1: the game ends there as a
+// deadlock, without a pass notice, and closing the window afterwards records nothing more.
+TEST_P(DeadlockAfterTheComputersCard, endsTheGameAtOnceAndLeavingRecordsNothingMore)
+{
+    const AfterComputerRow row = GetParam();
+    random.fallback = 0.75;  // level 1 scans upwards: 4-6 first
+    arrange({{0, 4}, row.player}, {{4, 6}, row.computer}, 0, row.active1);
+    ASSERT_FALSE(controller.doubleClick(0).ignored);
+    controller.tick();
+
+    EXPECT_EQ(state().cards[kComputerSlots.first].cardState, kOnTable);
+    EXPECT_EQ(state().activeNumber[kEnd0], 6);
+    EXPECT_EQ(state().gameOver, 1);
+    EXPECT_TRUE(model().endLabels.deadlockShown);
+    EXPECT_EQ(model().endLabels.result, row.result);
+    EXPECT_FALSE(model().infoWindow.okShown);
+    EXPECT_TRUE(host.messages.empty());
+    EXPECT_EQ(state().passCount.player, 0);
+    EXPECT_FALSE(model().timer.running);
+    EXPECT_EQ(plainCounts(), row.counts);
+
+    controller.closeMain();
+    EXPECT_TRUE(host.messages.empty());
+    EXPECT_EQ(plainCounts(), row.counts);
+    EXPECT_EQ(host.quits, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Results, DeadlockAfterTheComputersCard,
+    ::testing::Values(AfterComputerRow{{5, 5}, {1, 1}, 2, "You lose", "000001"},
+                      AfterComputerRow{{1, 2}, {5, 5}, 3, "You win", "001000"},
+                      // Equal sums and equal counts: the player loses.
+                      AfterComputerRow{{1, 4}, {2, 3}, 5, "You lose", "000001"}));
+
+// New Game in the middle of a level-2 game puts the whole table back: the line, the counters,
+// the covers, the colours and the end labels.
+TEST(RestartMidGame, newGameResetsTheLineCountersCoversMarksAndLabels)
+{
+    testing::RecordingHost host;
+    testing::MemoryStorage storage;
+    storage.settings = "2/2/99\r\n";
+    SeededRandom random(7);
+    Controller controller(host, storage, random, ScreenMetrics{}, AppInfo{});
+    controller.start();
+    const GameState& s = controller.state();
+    const WindowModel& m = controller.model();
+    for (int step = 0; step < 200 && (s.cardsLeft.player + s.cardsLeft.computer > 20 ||
+                                    m.infoWindow.okShown || m.timer.running);
+         ++step) {
+        if (m.infoWindow.okShown) {
+            controller.clickPassOk();
+        } else if (m.timer.running) {
+            controller.tick();
+        } else {
+            for (int slot = kPlayerSlots.first; slot <= kPlayerSlots.last; ++slot) {
+                if (s.cards[slot].inHand() && s.fits(slot)) {
+                    controller.doubleClick(slot);
+                    break;
+                }
+            }
+            if (m.gapleChoice.open)
+                controller.clickRight();
+        }
+    }
+    ASSERT_EQ(s.gameOver, 0);
+    ASSERT_LE(s.cardsLeft.player + s.cardsLeft.computer, 20);
+    ASSERT_GT(s.armLength[kEnd0] + s.armLength[kEnd1], 0);
+    // Marks and labels that a demonstration or a finished game could have left behind.
+    testing::ControllerAccess access(controller);
+    access.model().cards[5].topColour = Colour::Red;
+    access.model().endLabels = EndLabelsView{true, "You win", true};
+    host.messages.clear();
+
+    ASSERT_FALSE(controller.menu(MenuCommand::NewGame).ignored);
+
+    ASSERT_FALSE(host.messages.empty());
+    EXPECT_EQ(host.messages.front(), "Aborting makes you lose this game");
+    EXPECT_EQ(s.gameOver, 0);
+    EXPECT_EQ(s.armLength, (std::array<int, 2>{0, 0}));
+    EXPECT_EQ(s.activeNumber, (std::array<int, 2>{0, 0}));
+    EXPECT_EQ(s.passCount.player, 0);
+    EXPECT_EQ(s.passCount.computer, 0);
+    EXPECT_EQ(s.cardsLeft.player + s.cardsLeft.computer, 27);
+    int onTable = 0;
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+        const Card& card = s.cards[slot];
+        const bool opening = card.topNumber == 0 && card.bottomNumber == 0;
+        onTable += card.cardState == kOnTable;
+        EXPECT_EQ(card.cardState, opening ? kOnTable : kInHand) << slot;
+        if (slot >= kComputerSlots.first)
+            EXPECT_EQ(card.coverShown, !opening) << slot;
+        EXPECT_EQ(m.cards[slot].topColour, Colour::Green) << slot;
+        EXPECT_EQ(m.cards[slot].bottomColour, Colour::Green) << slot;
+    }
+    EXPECT_EQ(onTable, 1);
+    EXPECT_EQ(s.endCardSlot[kEnd0], s.endCardSlot[kEnd1]);
+    EXPECT_EQ(m.connectors[0], (TwipPoint{14040, 1800}));
+    EXPECT_EQ(m.connectors[1], (TwipPoint{14040, 2280}));
+    EXPECT_FALSE(m.endLabels.shown);
+    EXPECT_FALSE(m.endLabels.deadlockShown);
+    EXPECT_TRUE(m.discardShown);
 }
 
 }  // namespace
