@@ -7,6 +7,9 @@
 #include "table/geometry.h"
 #include "ui/layout.h"
 
+#include <array>
+#include <optional>
+
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
@@ -100,6 +103,11 @@ private slots:
     void tutorialKeysGoToTheCoreAndThePointerFollowsTheWidgets();
     void closingDuringAGameRecordsOneLossAndQuits_data();
     void closingDuringAGameRecordsOneLossAndQuits();
+    void inputWhileAMessageBoxIsOpenIsHeldBack_data();
+    void inputWhileAMessageBoxIsOpenIsHeldBack();
+    void computersCardGlidesOnlyWhileThePlayerHoldsAFit_data();
+    void computersCardGlidesOnlyWhileThePlayerHoldsAFit();
+    void levelTwoShowsEachLaidComputerCardFaceUp();
 };
 
 // At the end of the start the window is maximized, the deal shows every card at its design
@@ -734,6 +742,140 @@ void MainWindowTest::closingDuringAGameRecordsOneLossAndQuits()
     game.window.close();
     QCOMPARE(game.desktop.quits, 1);
     QCOMPARE(readStatistics(game.data.storage)->loses, std::string("1"));
+}
+
+void MainWindowTest::inputWhileAMessageBoxIsOpenIsHeldBack_data()
+{
+    QTest::addColumn<int>("input");
+    QTest::newRow("double-click on a card") << 0;
+    QTest::newRow("menu entry Exit") << 1;
+    QTest::newRow("close by the frame") << 2;
+}
+
+// The abort notice of New Game is open: whatever arrives meanwhile runs nothing beneath it,
+// and once it is answered the new deal comes as if nothing had arrived.
+void MainWindowTest::inputWhileAMessageBoxIsOpenIsHeldBack()
+{
+    QFETCH(int, input);
+    TestGame game(6);
+    game.window.start();
+    QTRY_VERIFY(!game.window.isGliding());
+    // A card that a double-click would lay at once if the box did not hold it back.
+    QVERIFY(playerToMove(game.window.controller()));
+    const auto fitting = firstFittingSlot(game.state());
+    QVERIFY(fitting);
+    const int slot = *fitting;
+    game.desktop.messages.clear();
+
+    bool delivered = false;
+    bool stillInHand = false;
+    game.desktop.whileOpen = [&](const QString& text) {
+        if (text != QStringLiteral("Aborting makes you lose this game") || delivered)
+            return;
+        delivered = true;
+        if (input == 0)
+            QTest::mouseDClick(game.window.card(slot), Qt::LeftButton);
+        else if (input == 1)
+            action(game, "exit")->trigger();
+        else
+            game.window.close();
+        stillInHand = game.state().cards[slot].inHand();
+    };
+    action(game, "rg")->trigger();
+
+    QVERIFY(delivered);
+    QVERIFY(stillInHand);
+    QCOMPARE(game.desktop.texts(), (QStringList{"Aborting makes you lose this game",
+                                                "Starting with discarding 0-0 card."}));
+    QCOMPARE(game.desktop.quits, 0);
+    QVERIFY(game.window.isVisible());
+    QCOMPARE(readStatistics(game.data.storage)->loses, std::string("1"));
+    QCOMPARE(game.state().gameOver, 0);
+    int onTable = 0;
+    for (int s = 0; s < kSlotCount; ++s)
+        onTable += game.state().cards[s].inHand() ? 0 : 1;
+    QCOMPARE(onTable, 1);  // only the new opening card
+}
+
+void MainWindowTest::computersCardGlidesOnlyWhileThePlayerHoldsAFit_data()
+{
+    QTest::addColumn<bool>("playerPassesAfter");
+    QTest::newRow("the player can answer") << false;
+    QTest::newRow("the player must pass") << true;
+}
+
+// When the computer's card leaves the player no card that fits, it jumps straight to its
+// place; otherwise it glides there.
+void MainWindowTest::computersCardGlidesOnlyWhileThePlayerHoldsAFit()
+{
+    QFETCH(bool, playerPassesAfter);
+    std::optional<Position> found;
+    for (std::uint64_t seed = 1; seed < 400 && !found; ++seed) {
+        ControllerDriver driver(seed);
+        for (int steps = 0; steps < 200 && !found; ++steps) {
+            const Situation before = situationOf(driver.controller());
+            if (before == Situation::GameOver)
+                break;
+            driver.advance();
+            const Situation after = situationOf(driver.controller());
+            if (before == Situation::ComputerPending && driver.controller().state().gameOver == 0 &&
+                (after == Situation::PassNotice) == playerPassesAfter &&
+                (playerPassesAfter || after == Situation::PlayerToMove))
+                found = Position{seed, steps};
+        }
+    }
+    QVERIFY(found);
+
+    TestGame game(found->seed);
+    game.window.start();
+    replay(game, *found);
+    QTRY_VERIFY(!game.window.isGliding());
+    QCOMPARE(situationOf(game.window.controller()), Situation::ComputerPending);
+    std::array<bool, kSlotCount> inHand{};
+    for (int slot = 0; slot < kSlotCount; ++slot)
+        inHand[slot] = game.state().cards[slot].inHand();
+
+    game.window.turnTimerFired();
+
+    int laid = -1;
+    for (int slot = kComputerSlots.first; slot <= kComputerSlots.last; ++slot) {
+        if (inHand[slot] && !game.state().cards[slot].inHand())
+            laid = slot;
+    }
+    QVERIFY(laid >= 0);
+    QCOMPARE(game.window.isGliding(laid), !playerPassesAfter);
+    const QRect place = cardRect(game.model().cards[laid].place, game.factor());
+    if (playerPassesAfter)
+        QCOMPARE(game.window.card(laid)->geometry(), place);
+    QTRY_VERIFY(!game.window.isGliding());
+    QCOMPARE(game.window.card(laid)->geometry(), place);
+}
+
+// At player level 2 the computer's cards stay covered in its hand, and each one it lays is
+// shown face up from then on, to the end of the game.
+void MainWindowTest::levelTwoShowsEachLaidComputerCardFaceUp()
+{
+    TestGame game(4);
+    game.window.start();
+    action(game, "pl2")->trigger();
+    QVERIFY(action(game, "pl2")->isChecked());
+    WidgetDriver driver(game);
+    int laidSeen = 0;
+    for (int step = 0; step < 200; ++step) {
+        const bool over = game.state().gameOver != 0;
+        laidSeen = 0;
+        for (int slot = kComputerSlots.first; slot <= kComputerSlots.last; ++slot) {
+            const bool inHand = game.state().cards[slot].inHand();
+            laidSeen += inHand ? 0 : 1;
+            QVERIFY2(game.window.card(slot)->cover()->isVisible() == (inHand && !over),
+                     qPrintable(QStringLiteral("slot %1 step %2").arg(slot).arg(step)));
+        }
+        if (over)
+            break;
+        driver.advance();
+    }
+    QCOMPARE(game.state().gameOver, 1);
+    QVERIFY(laidSeen >= 2);
 }
 
 QTEST_MAIN(MainWindowTest)
