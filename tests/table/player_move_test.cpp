@@ -1,6 +1,7 @@
 // The player's move by double-click and keyboard, and the Gaple choice.
 
 #include "support/table_fixture.h"
+#include "table/geometry.h"
 
 namespace tilvora {
 namespace {
@@ -244,6 +245,45 @@ TEST_F(GapleChoiceTest, doubleIsNeverAGapleCard)
     EXPECT_FALSE(model().gapleChoice.open);
     EXPECT_EQ(state().cards[0].cardState, kOnTable);
 }
+
+struct GlideRow {
+    Pair second;          // the player's other card, besides 0-4
+    bool playerGlides;    // 0-4 glides: the ends 4 and 1 leave the player a fit
+    bool computerGlides;  // the computer's 4-6 glides: the ends 6 and 1 leave the player a fit
+};
+
+class GlideWhileAFitRemains : public TableTest, public ::testing::WithParamInterface<GlideRow> {};
+
+// A laid card glides only while the player still holds a card for the new ends; otherwise
+// it jumps straight to its place.
+TEST_P(GlideWhileAFitRemains, laidCardGlidesOnlyWhileThePlayerStillHoldsAFit)
+{
+    const GlideRow row = GetParam();
+    random.fallback = 0.75;  // level 1 scans upwards: 4-6 first
+    arrange({{0, 4}, row.second}, {{4, 6}, {1, 1}}, 0, 1);
+
+    ASSERT_FALSE(controller.doubleClick(0).ignored);
+    EXPECT_EQ(host.glides.size(), row.playerGlides ? 1u : 0u);
+    if (!host.glides.empty()) {
+        EXPECT_EQ(host.glides[0].first, 0);
+        EXPECT_EQ(host.glides[0].second.front(), geometry::handPlace(0));
+    }
+    EXPECT_EQ(model().cards[0].place, geometry::tablePlace(0, 7));
+
+    host.glides.clear();
+    controller.tick();
+    ASSERT_EQ(state().cards[kComputerSlots.first].cardState, kOnTable);
+    EXPECT_EQ(host.glides.size(), row.computerGlides ? 1u : 0u);
+    if (!host.glides.empty())
+        EXPECT_EQ(host.glides[0].first, kComputerSlots.first);
+    EXPECT_EQ(model().cards[kComputerSlots.first].place, geometry::tablePlace(0, 8));
+}
+
+INSTANTIATE_TEST_SUITE_P(Hands, GlideWhileAFitRemains,
+                         ::testing::Values(GlideRow{{4, 5}, true, false},
+                                           GlideRow{{5, 6}, false, true},
+                                           GlideRow{{1, 5}, true, true},
+                                           GlideRow{{5, 5}, false, false}));
 
 }  // namespace
 }  // namespace tilvora
