@@ -117,6 +117,7 @@ private:
     void computerMove();     // choose, uncover and lay the computer's card
     void playerPassCheck();  // after the computer's card: must the player pass?
     void ctrcom_Click();     // the pass notice's OK
+    void closePassNotice();  // hide the notice and its OK, nothing counted
     void lastmove();         // after every computer turn and the player's pass
     void handOverToComputer();
 
@@ -164,6 +165,7 @@ private:
     void ShowStatistics();
     void hapusrec_Click();
     void tutuprec_Click();
+    void releaseMainWindow();  // input back once neither the pass notice nor statistics is open
     void OpenScreenPanel();
     void CloseScreenPanel();
     void scrctrl_Change(int value);

@@ -85,6 +85,8 @@ void Controller::Awal()
     m_state.end1RequestedByComputer = 0;
     m_state.computerReplyPending = false;
     m_model.gapleChoice = GapleChoiceView{};
+    if (m_model.infoWindow.okShown)
+        closePassNotice();  // its OK belongs to the game being dropped
     if (m_model.focus == Focus::Hilang)
         m_model.focus = Focus::Mulai;
     std::iota(m_model.stacking.begin(), m_model.stacking.end(), 0);

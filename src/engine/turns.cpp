@@ -112,13 +112,18 @@ void Controller::playerPassCheck()
     m_model.mainEnabled = false;
 }
 
-void Controller::ctrcom_Click()
+void Controller::closePassNotice()
 {
     InfoWindowView& notice = m_model.infoWindow;
     notice.okShown = false;
-    m_model.mainEnabled = true;
-    m_model.bannerShown = true;
     notice.shown = false;
+    releaseMainWindow();
+}
+
+void Controller::ctrcom_Click()
+{
+    closePassNotice();
+    m_model.bannerShown = true;
 
     startTimer(2000);
     m_state.statusText = m_state.tutorial.tutorialOn ? "Computer's turn. Click Next"

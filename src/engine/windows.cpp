@@ -99,8 +99,16 @@ void Controller::hapusrec_Click()
 
 void Controller::tutuprec_Click()
 {
-    m_model.mainEnabled = true;
     m_model.statistics.shown = false;
+    releaseMainWindow();
+}
+
+void Controller::releaseMainWindow()
+{
+    // The turn timer runs on under the statistics window, so a pass notice may have opened
+    // behind it; whichever of the two closes first leaves the main window held by the other.
+    const bool passNoticeOpen = m_model.infoWindow.shown && m_model.infoWindow.okShown;
+    m_model.mainEnabled = !passNoticeOpen && !m_model.statistics.shown;
 }
 
 // ---- The screen option panel -----------------------------------------------------------

@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <sstream>
+#include <string>
+#include <vector>
 
 namespace tilvora::cli {
 namespace {
@@ -187,6 +190,134 @@ TEST(Session, statisticsWindowHoldsTheMainWindow)
     EXPECT_EQ(state["statistics"]["shown"], false);
     EXPECT_EQ(state["mainEnabled"], true);
 }
+
+// ---- The statistics window over a pass notice --------------------------------------------
+
+struct Interleaving {
+    bool statisticsFirst;         // else the notice is closed first
+    const char* closeStatistics;  // "click stats-ok" or "close stats"
+    const char* closeNotice;      // "click ok" or "close info"
+    bool thenNewGame;             // else the player's next card
+};
+
+std::string nameOf(const Interleaving& row)
+{
+    const std::string statistics =
+        std::string(row.closeStatistics) == "click stats-ok" ? "StatsOk" : "StatsFrame";
+    const std::string notice = std::string(row.closeNotice) == "click ok" ? "NoticeOk" : "NoticeFrame";
+    return (row.statisticsFirst ? statistics + "Then" + notice : notice + "Then" + statistics)
+        + (row.thenNewGame ? "ThenNewGame" : "ThenCard");
+}
+
+void PrintTo(const Interleaving& row, std::ostream* out)
+{
+    *out << nameOf(row);
+}
+
+class StatisticsOverPassNotice : public ::testing::TestWithParam<Interleaving> {};
+
+// Plays first-fit, with the statistics window open over each of the computer's replies, until
+// a reply makes the player pass under it.
+bool playUntilPassUnderStatistics(Driver& driver)
+{
+    for (int i = 0; i < testing::kMaxBotCommands; ++i) {
+        const std::optional<std::string> command = testing::botCommand(driver.state());
+        if (!command || *command == "click ok")
+            return false;
+        if (*command != "tick") {
+            driver.send(*command);
+            continue;
+        }
+        driver.send("menu stats");
+        driver.send("tick");
+        const json state = driver.state();
+        if (state["infoWindow"]["okShown"] == true)
+            return state["statistics"]["shown"] == true;
+        driver.send("click stats-ok");
+    }
+    return false;
+}
+
+// Mend: the main window takes input again only once neither the pass notice nor the
+// statistics window is open, whichever closes first and however; no stale OK moves for the
+// player in the next game.
+TEST_P(StatisticsOverPassNotice, mainWindowWaitsForBothWindows)
+{
+    const Interleaving row = GetParam();
+    Driver driver(19);
+    ASSERT_TRUE(playUntilPassUnderStatistics(driver));
+    ASSERT_EQ(driver.state()["statusText"], "You Pass!");
+
+    EXPECT_EQ(driver.send(row.statisticsFirst ? row.closeStatistics : row.closeNotice),
+              std::vector<std::string>{});
+    EXPECT_EQ(driver.state()["mainEnabled"], false);
+    for (const char* refused : {"menu newgame", "dblclick 0"}) {
+        EXPECT_EQ(driver.send(refused),
+                  std::vector<std::string>{"ignored: the main window refuses input"})
+            << refused;
+    }
+
+    EXPECT_EQ(driver.send(row.statisticsFirst ? row.closeNotice : row.closeStatistics),
+              std::vector<std::string>{});
+    json state = driver.state();
+    EXPECT_EQ(state["mainEnabled"], true);
+    EXPECT_EQ(state["infoWindow"]["shown"], false);
+    EXPECT_EQ(state["statistics"]["shown"], false);
+    EXPECT_EQ(state["passCount"]["player"], 1);
+    EXPECT_EQ(state["statusText"], "Computer's turn again. Wait!");
+
+    if (row.thenNewGame) {
+        EXPECT_EQ(driver.send("menu newgame"),
+                  (std::vector<std::string>{"message Aborting makes you lose this game",
+                                            "message Starting with discarding 0-0 card."}));
+        EXPECT_EQ(driver.send("click ok"), std::vector<std::string>{"ignored: the button is hidden"});
+        state = driver.state();
+        EXPECT_EQ(state["passCount"]["player"], 0);
+        EXPECT_EQ(state["mainEnabled"], true);
+        EXPECT_NE(state["statusText"], "Computer's turn again. Wait!");
+    } else {
+        // The computer's second move, which the notice's OK asked for, comes first.
+        EXPECT_EQ(driver.send("dblclick 0"),
+                  std::vector<std::string>{"ignored: the computer's reply is pending"});
+        driver.send("tick");
+        state = driver.state();
+        const int computerLeft = state["cardsLeft"]["computer"];
+        const int slot = testing::firstFittingSlot(state);
+        ASSERT_GE(slot, 0);
+        EXPECT_EQ(driver.send("dblclick " + std::to_string(slot)), std::vector<std::string>{});
+        state = driver.state();
+        EXPECT_EQ(state["slots"][slot]["cardState"], 0);
+        EXPECT_EQ(state["statusText"], "Computer's Turn");
+        EXPECT_EQ(state["cardsLeft"]["computer"], computerLeft);
+        EXPECT_EQ(state["passCount"]["player"], 1);
+    }
+}
+
+std::vector<Interleaving> interleavings()
+{
+    constexpr bool statistics = true;  // closed first
+    constexpr bool notice = false;
+    constexpr bool newGame = true;  // then
+    constexpr bool card = false;
+    const char* const statsOk = "click stats-ok";
+    const char* const statsFrame = "close stats";
+    const char* const noticeOk = "click ok";
+    const char* const noticeFrame = "close info";
+    return {
+        {statistics, statsOk, noticeOk, newGame},    {statistics, statsOk, noticeOk, card},
+        {statistics, statsOk, noticeFrame, newGame}, {statistics, statsOk, noticeFrame, card},
+        {statistics, statsFrame, noticeOk, newGame}, {statistics, statsFrame, noticeOk, card},
+        {statistics, statsFrame, noticeFrame, newGame}, {statistics, statsFrame, noticeFrame, card},
+        {notice, statsOk, noticeOk, newGame},        {notice, statsOk, noticeOk, card},
+        {notice, statsOk, noticeFrame, newGame},     {notice, statsOk, noticeFrame, card},
+        {notice, statsFrame, noticeOk, newGame},     {notice, statsFrame, noticeOk, card},
+        {notice, statsFrame, noticeFrame, newGame},  {notice, statsFrame, noticeFrame, card},
+    };
+}
+
+INSTANTIATE_TEST_SUITE_P(Interleavings, StatisticsOverPassNotice,
+                         ::testing::ValuesIn(interleavings()),
+                         [](const auto& info) { return nameOf(info.param); });
 
 // The screen option panel: the scroll value sets the screen setting and the factor.
 TEST(Session, screenPanelScrollsAndCloses)

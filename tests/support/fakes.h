@@ -95,6 +95,7 @@ public:
 
     void komputer() { m_c.komputer(); }
     void playerPassCheck() { m_c.playerPassCheck(); }
+    void restart() { m_c.restart(); }
     void deadlock() { m_c.deadlock(); }
     void player_akhir() { m_c.player_akhir(); }
     void lastmove() { m_c.lastmove(); }
