@@ -2,6 +2,7 @@
 
 #include "engine/controller.h"
 #include "guidance/tips.h"
+#include "storage/results.h"
 #include "storage/settings.h"
 #include "table/geometry.h"
 #include "table/placement.h"
@@ -61,7 +62,10 @@ void Controller::Form_Load()
         card.shown = false;
 
     const Settings current{m_model.playerLevel, m_model.computerLevel, m_model.screenSetting};
-    // A level or screen change that could not be written still applies for this run.
+    // A level or screen change that could not be written still applies for this run, so the
+    // file is not read back over it; the results file is looked at all the same.
+    if (m_settingsUnsaved)
+        CheckResultsFile(m_storage);
     const Settings settings = m_settingsUnsaved ? current : LoadSettings(m_storage, current);
     m_model.playerLevel = settings.playerLevel;
     m_model.computerLevel = settings.computerLevel;

@@ -229,6 +229,21 @@ TEST_F(TableTest, newDealClosesAnOpenPassNotice)
     EXPECT_EQ(state().passCount.player, 0);
 }
 
+// A start after a settings write that failed keeps the levels chosen for the run, and still
+// writes a results file that has gone missing afresh.
+TEST_F(TableTest, startAfterAFailedSettingsWriteStillChecksTheResultsFile)
+{
+    controller.start();
+    storage.writable = false;
+    controller.menu(MenuCommand::ComputerLevel2);
+    storage.writable = true;
+    storage.results.reset();
+    controller.menu(MenuCommand::NewGame);
+    EXPECT_EQ(storage.results, ScrambleCode("000000") + "\r\n");
+    EXPECT_EQ(model().computerLevel, 2);
+    EXPECT_EQ(storage.settings, "1/1/99\r\n");
+}
+
 TEST_F(TableTest, screenPanelRescalesAtOnceAndItsOkSavesTheSetting)
 {
     controller.start();
