@@ -106,8 +106,14 @@ void Controller::Awal()
         }
     }
 
-    // The first deal scales the whole window; later ones keep the factor in force.
+    // The first deal scales the whole window; later ones keep the factor in force. Scaling
+    // shows every card panel again, so the first deal's hands lie under its message while a
+    // later deal's stay hidden until the message is answered.
     m_model.scaleFactor = screenFactor();
+    if (m_state.firstDealDone == 0) {
+        for (CardView& card : m_model.cards)
+            card.shown = true;
+    }
 
     for (int slot = 0; slot < kSlotCount; ++slot) {
         m_state.cards[slot].cardState = kInHand;

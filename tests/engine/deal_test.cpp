@@ -4,7 +4,9 @@
 #include "support/table_fixture.h"
 #include "table/geometry.h"
 
+#include <algorithm>
 #include <set>
+#include <vector>
 
 namespace tilvora {
 namespace {
@@ -110,6 +112,26 @@ TEST_F(DealTest, dealGivesEachSide14DifferentCardsAndLaysTheDoubleZero)
             EXPECT_EQ(controller.model().cards[slot].place, geometry::handPlace(slot));
         }
     }
+}
+
+// The first deal of a run scales the whole window, which shows every card, before its
+// message: the hands lie under the box. A later deal shows them only once it is answered.
+TEST_F(DealTest, handsShowUnderTheFirstDealsMessageOnly)
+{
+    std::vector<int> cardsShownUnderTheMessage;
+    host.onMessage = [&](const std::string& text) {
+        if (text != "Starting with discarding 0-0 card.")
+            return;
+        const auto& cards = controller.model().cards;
+        cardsShownUnderTheMessage.push_back(static_cast<int>(
+            std::count_if(cards.begin(), cards.end(), [](const CardView& card) { return card.shown; })));
+    };
+    controller.start();
+    controller.menu(MenuCommand::NewGame);
+    controller.menu(MenuCommand::PlayerLevel2);
+    EXPECT_EQ(cardsShownUnderTheMessage, (std::vector<int>{kSlotCount, 0, 0}));
+    for (const CardView& card : controller.model().cards)
+        EXPECT_TRUE(card.shown);
 }
 
 TEST_F(DealTest, computerHoldingDoubleZeroLeavesThePlayerToMove)

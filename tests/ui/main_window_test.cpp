@@ -150,17 +150,25 @@ void MainWindowTest::startShowsTheDealtTableMaximized()
     QCOMPARE(game.window.focusWidget()->size(), QSize(0, 0));
 }
 
-// The deal's message box opens over the maximized window with the cards still hidden, titled
-// "Tilvora".
+// The deal's message box opens over the maximized window, titled "Tilvora". At the first deal
+// the scaled hands lie under it; a later deal shows its cards only once the box is answered.
 void MainWindowTest::messagesShowOverWhatTheCoreHasSet()
 {
     TestGame game(3);
-    int cardsShownUnderTheBox = -1;
+    QList<int> cardsShownUnderTheBox;
     bool maximizedUnderTheBox = false;
-    game.desktop.whileOpen = [&](const QString&) {
-        cardsShownUnderTheBox = 0;
-        for (int slot = 0; slot < kSlotCount; ++slot)
-            cardsShownUnderTheBox += game.window.card(slot)->isVisible() ? 1 : 0;
+    bool scaledUnderTheBox = true;
+    game.desktop.whileOpen = [&](const QString& text) {
+        if (text != QStringLiteral("Starting with discarding 0-0 card."))
+            return;
+        int shown = 0;
+        for (int slot = 0; slot < kSlotCount; ++slot) {
+            const ui::CardPanel* card = game.window.card(slot);
+            shown += card->isVisible() ? 1 : 0;
+            if (card->geometry() != cardRect(geometry::handPlace(slot), game.factor()))
+                scaledUnderTheBox = false;
+        }
+        cardsShownUnderTheBox << shown;
         maximizedUnderTheBox = game.window.isVisible() && game.window.isMaximized();
     };
     game.window.start();
@@ -168,8 +176,12 @@ void MainWindowTest::messagesShowOverWhatTheCoreHasSet()
     QCOMPARE(game.desktop.messages.size(), std::size_t{1});
     QCOMPARE(game.desktop.messages[0].title, QStringLiteral("Tilvora"));
     QCOMPARE(game.desktop.messages[0].text, QStringLiteral("Starting with discarding 0-0 card."));
-    QCOMPARE(cardsShownUnderTheBox, 0);
+    QCOMPARE(cardsShownUnderTheBox, QList<int>{kSlotCount});
+    QVERIFY(scaledUnderTheBox);
     QVERIFY(maximizedUnderTheBox);
+
+    action(game, "rg")->trigger();
+    QCOMPARE(cardsShownUnderTheBox, (QList<int>{kSlotCount, 0}));
 }
 
 // The menu bar: "&File", "&Help" and two commands on the bar itself, captions with their access
