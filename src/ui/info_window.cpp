@@ -74,9 +74,12 @@ InfoWindow::InfoWindow(QWidget* parent) : QWidget(parent, kFixedToolWindow)
     setPalette(colours);
 
     // The emblem's labels lie beneath the body, which covers the emblem when it shows.
-    placedLabel(kEmblemZero[0], QStringLiteral("0"), this);
-    placedLabel(kEmblemZero[1], QStringLiteral("0"), this);
-    placedLabel(kEmblemGaple, QStringLiteral("Gaple"), this);
+    for (int i = 0; i < 2; ++i) {
+        placedLabel(kEmblemZero[i], QStringLiteral("0"), this)
+            ->setObjectName(QStringLiteral("emblemZero(%1)").arg(i));
+    }
+    placedLabel(kEmblemGaple, QStringLiteral("Gaple"), this)
+        ->setObjectName(QStringLiteral("emblemGaple"));
     (new Emblem(this))->setGeometry(rect());
 
     m_heading = placedLabel(kInfoHeading, QString(), this);

@@ -41,7 +41,7 @@ class MainWindow final : public QMainWindow, public HostWindow {
 
 public:
     MainWindow(Storage& storage, Random& random, AppInfo app, Desktop& desktop,
-               QWidget* parent = nullptr);
+               ScreenMetrics screen = currentScreenMetrics(), QWidget* parent = nullptr);
     ~MainWindow() override;
 
     // Show the window maximized and run the program start (settings, the deal, the opening).

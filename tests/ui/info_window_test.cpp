@@ -27,6 +27,8 @@ class InfoWindowTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void elementsShowAtTheirDesignPlaces_data();
+    void elementsShowAtTheirDesignPlaces();
     void aboutShowsTheCreditLineAndTheLink();
     void tipsGoToTheCornerAndAboutStaysWhereTheWindowIs();
     void closedByItsFrameItStartsAfresh();
@@ -34,6 +36,39 @@ private slots:
     void goToHomepageOpensOnlyWebAddresses_data();
     void goToHomepageOpensOnlyWebAddresses();
 };
+
+// The window's client area and its elements show at their design places and sizes.
+void InfoWindowTest::elementsShowAtTheirDesignPlaces_data()
+{
+    addDesignColumns();
+    designRow("mainh", 120, 120, 6255, 615);
+    designRow("Label1", 120, 720, 5895, 375);
+    designRow("additional", 120, 1200, 6015, 2175);
+    designRow("ctrcom", 2760, 2520, 972, 492);
+    designRow("emblemZero(0)", 2040, 1800, 495, 255);
+    designRow("emblemZero(1)", 2160, 2280, 255, 255);
+    designRow("emblemGaple", 3480, 2280, 495, 255);
+}
+
+void InfoWindowTest::elementsShowAtTheirDesignPlaces()
+{
+    TestGame game(1);
+    game.window.start();
+    trigger(game, "author");
+    ui::InfoWindow* info = game.window.infoWindow();
+    QVERIFY(info->isVisible());
+    QCOMPARE(info->size(), atDesignSize(0, 0, 6255, 3540).size());
+    const QWidget* element = elementOfRow(info);
+    QVERIFY(element);
+    QRect design = designRectOfRow();
+    if (element->objectName() == QLatin1String("mainh")) {
+        // The design's heading runs past the window's right edge; it wraps inside the window
+        // instead, with the margin it has on the left.
+        QVERIFY(design.right() >= info->width());
+        design.setWidth(info->width() - 2 * design.left());
+    }
+    QCOMPARE(element->geometry(), design);
+}
 
 // About: the credit line in the heading, the link "Click:  " and the address, no body, no OK;
 // a click on the link opens the home page.

@@ -83,6 +83,10 @@ class MainWindowTest : public QObject {
 
 private slots:
     void startShowsTheDealtTableMaximized();
+    void elementsShowAtTheirDesignPlaces_data();
+    void elementsShowAtTheirDesignPlaces();
+    void screenPanelShowsAtItsDesignPlaces_data();
+    void screenPanelShowsAtItsDesignPlaces();
     void messagesShowOverWhatTheCoreHasSet();
     void menuBarHoldsTheEntriesInOrder();
     void levelTwoCoversTheComputersHand();
@@ -148,6 +152,72 @@ void MainWindowTest::startShowsTheDealtTableMaximized()
     QCOMPARE(banner->font().pointSizeF(), 18 * game.factor());
     QCOMPARE(game.window.focusWidget()->objectName(), QStringLiteral("mulai"));
     QCOMPARE(game.window.focusWidget()->size(), QSize(0, 0));
+}
+
+// At a factor of 1 every element of the main window shows at its design place and size.
+void MainWindowTest::elementsShowAtTheirDesignPlaces_data()
+{
+    addDesignColumns();
+    designRow("Label1(0)", 12960, 600, 1815, 375);  // the computer's "Rest of Card"
+    designRow("Label1(1)", 13080, 9840, 1695, 375);  // the player's "Rest of Card"
+    designRow("Label1(2)", 360, 600, 1695, 375);     // the computer's "No. of Pass"
+    designRow("Label1(3)", 360, 9840, 1695, 375);    // the player's "No. of Pass"
+    designRow("sisa(0)", 14040, 990, 735, 495);
+    designRow("sisa(1)", 14040, 9310, 735, 495);
+    designRow("sisa(2)", 360, 990, 735, 495);
+    designRow("sisa(3)", 360, 9310, 735, 495);
+    designRow("Label7(0)", 12600, 960, 1455, 735);
+    designRow("Label7(1)", 12600, 9480, 1455, 495);
+    designRow("tanda", 840, 5640, 4815, 495);
+    designRow("akhir(0)", 840, 5640, 2415, 495);
+    designRow("akhir(1)", 960, 6240, 2295, 375);
+    designRow("akhir(2)", 960, 6600, 2295, 375);
+    designRow("akhir(3)", 3360, 6120, 735, 495);
+    designRow("akhir(4)", 3360, 6600, 735, 495);
+    designRow("akhir(5)", 840, 7080, 2415, 495);
+    designRow("kanan", 11880, 5280, 1092, 492);
+    designRow("kiri", 11880, 6240, 1092, 492);
+    designRow("canc", 12600, 5880, 975, 255);
+    designRow("lblHow", 600, 2280, 2535, 975);
+    designRow("cmdHow", 1200, 2880, 975, 375);
+    designRow("cmdCL", 2280, 2880, 495, 375);
+    designRow("gttip", 600, 3240, 2535, 375);
+    designRow("hilang", 15120, 10920, 75, 135);
+    designRow("k(0)", 3360, 9400, 495, 1095);  // the first card of the player's row, dealt
+    designRow("a(0)", 120, 240, 255, 255);     // within its card
+    designRow("b(0)", 120, 720, 255, 255);
+}
+
+void MainWindowTest::elementsShowAtTheirDesignPlaces()
+{
+    TestGame game(1, kTestApp, kDesignScreen);
+    game.window.start();
+    QCOMPARE(game.factor(), 1.0);
+    const QWidget* element = elementOfRow(game.window.centralWidget());
+    QVERIFY(element);
+    QCOMPARE(element->geometry(), designRectOfRow());
+}
+
+// The screen option panel shows at its design places and size.
+void MainWindowTest::screenPanelShowsAtItsDesignPlaces_data()
+{
+    addDesignColumns();
+    designRow("ScreenControl", 600, 1800, 2055, 975);
+    designRow("scrctrl", 840, 2040, 1575, 255);
+    designRow("MinMax", 720, 2280, 1695, 375);
+    designRow("cmdscreen", 1320, 2640, 615, 255);
+    designRow("gambarscr", 600, 2760, 2055, 1935);
+}
+
+void MainWindowTest::screenPanelShowsAtItsDesignPlaces()
+{
+    TestGame game(1, kTestApp, kDesignScreen);
+    game.window.start();
+    action(game, "scr")->trigger();
+    QVERIFY(game.model().screenPanelOpen);
+    const QWidget* element = elementOfRow(game.window.centralWidget());
+    QVERIFY(element);
+    QCOMPARE(element->geometry(), designRectOfRow());
 }
 
 // The deal's message box opens over the maximized window, titled "Tilvora". At the first deal

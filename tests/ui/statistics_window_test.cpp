@@ -17,11 +17,40 @@ class StatisticsWindowTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void elementsShowAtTheirDesignPlaces_data();
+    void elementsShowAtTheirDesignPlaces();
     void showsTheCountsAndClearZeroesThem_data();
     void showsTheCountsAndClearZeroesThem();
     void leavingItGivesInputBack_data();
     void leavingItGivesInputBack();
 };
+
+// The window's client area and its elements show at their design places and sizes.
+void StatisticsWindowTest::elementsShowAtTheirDesignPlaces_data()
+{
+    addDesignColumns();
+    designRow("Label2", 840, 600, 855, 495);
+    designRow("wins", 1200, 600, 735, 375);
+    designRow("pwins", 2640, 600, 375, 375);
+    designRow("Label3", 840, 960, 975, 495);
+    designRow("loses", 1200, 960, 735, 495);
+    designRow("ploses", 2640, 960, 375, 375);
+    designRow("tutuprec", 720, 1560, 1095, 495);
+    designRow("hapusrec", 2040, 1560, 1095, 495);
+}
+
+void StatisticsWindowTest::elementsShowAtTheirDesignPlaces()
+{
+    TestGame game(1);
+    game.window.start();
+    game.window.findChild<QAction*>(QStringLiteral("stat"))->trigger();
+    ui::StatisticsWindow* stats = game.window.statisticsWindow();
+    QVERIFY(stats->isVisible());
+    QCOMPARE(stats->size(), atDesignSize(0, 0, 4005, 2580).size());
+    const QWidget* element = elementOfRow(stats);
+    QVERIFY(element);
+    QCOMPARE(element->geometry(), designRectOfRow());
+}
 
 // The window shows the recorded counts and their shares at the design places, each text whole;
 // "Clear" turns the window and the file to zero.

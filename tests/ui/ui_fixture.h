@@ -17,6 +17,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -77,10 +78,14 @@ struct DataFolder {
     FileStorage storage{resolveDataPaths(std::filesystem::path(dir.path().toStdString()))};
 };
 
+// A screen on which the layout shows at its design size: the factor is 1 at the setting 99.
+inline constexpr ScreenMetrics kDesignScreen{11520 / 0.96, 15};
+
 // The desktop game on a temporary data folder with a fixed seed; not yet started.
 struct TestGame {
-    explicit TestGame(std::uint64_t seed, AppInfo app = kTestApp)
-        : random(seed), window(data.storage, random, std::move(app), desktop)
+    explicit TestGame(std::uint64_t seed, AppInfo app = kTestApp,
+                      ScreenMetrics screen = ui::currentScreenMetrics())
+        : random(seed), window(data.storage, random, std::move(app), desktop, screen)
     {
     }
 
@@ -260,6 +265,46 @@ inline QRect scaledRect(TwipPoint place, int width, int height, double factor)
 inline QRect cardRect(TwipPoint place, double factor)
 {
     return scaledRect(place, layout::kCardWidth, layout::kCardHeight, factor);
+}
+
+// ---- Tables of design places ----------------------------------------------------------------
+// Each row is tagged with an element's name and gives its design left, top, width and height
+// in twips, written out as the design has them, not read from the layout.
+
+inline void addDesignColumns()
+{
+    QTest::addColumn<int>("left");
+    QTest::addColumn<int>("top");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+}
+
+inline void designRow(const char* name, int left, int top, int width, int height)
+{
+    QTest::newRow(name) << left << top << width << height;
+}
+
+// Where a design rectangle shows at a factor of 1: each value to the nearest pixel.
+inline QRect atDesignSize(int left, int top, int width, int height)
+{
+    const auto pixels = [](int twips) { return static_cast<int>(std::lround(twips / 15.0)); };
+    return {pixels(left), pixels(top), pixels(width), pixels(height)};
+}
+
+// The current row's design rectangle as it shows at a factor of 1.
+inline QRect designRectOfRow()
+{
+    QFETCH(int, left);
+    QFETCH(int, top);
+    QFETCH(int, width);
+    QFETCH(int, height);
+    return atDesignSize(left, top, width, height);
+}
+
+// The element of `window` that the current row names, or null.
+inline const QWidget* elementOfRow(const QWidget* window)
+{
+    return window->findChild<QWidget*>(QString::fromLatin1(QTest::currentDataTag()));
 }
 
 }  // namespace tilvora::test
