@@ -256,8 +256,9 @@ TEST(RestartMidGame, newGameResetsTheLineCountersCoversMarksAndLabels)
         const bool opening = card.topNumber == 0 && card.bottomNumber == 0;
         onTable += card.cardState == kOnTable;
         EXPECT_EQ(card.cardState, opening ? kOnTable : kInHand) << slot;
-        if (slot >= kComputerSlots.first)
+        if (slot >= kComputerSlots.first) {
             EXPECT_EQ(card.coverShown, !opening) << slot;
+        }
         EXPECT_EQ(m.cards[slot].topColour, Colour::Green) << slot;
         EXPECT_EQ(m.cards[slot].bottomColour, Colour::Green) << slot;
     }

@@ -274,8 +274,9 @@ TEST_P(GlideWhileAFitRemains, laidCardGlidesOnlyWhileThePlayerStillHoldsAFit)
     controller.tick();
     ASSERT_EQ(state().cards[kComputerSlots.first].cardState, kOnTable);
     EXPECT_EQ(host.glides.size(), row.computerGlides ? 1u : 0u);
-    if (!host.glides.empty())
+    if (!host.glides.empty()) {
         EXPECT_EQ(host.glides[0].first, kComputerSlots.first);
+    }
     EXPECT_EQ(model().cards[kComputerSlots.first].place, geometry::tablePlace(0, 8));
 }
 
