@@ -4,6 +4,7 @@
 #include "cli/session.h"
 #include "engine/random.h"
 #include "storage/storage.h"
+#include "tilvora/version.h"
 
 namespace tilvora::cli {
 
@@ -17,7 +18,11 @@ int runCli(const std::vector<std::string>& args, std::istream& in, std::ostream&
     }
     const Options& options = *parsed.options;
     if (options.helpRequested) {
-        out << kUsage << '\n' << std::flush;
+        out << kHelp << std::flush;
+        return kExitOk;
+    }
+    if (options.versionRequested) {
+        out << "tilvora-cli " << kVersion << '\n' << app.creditLine << '\n' << std::flush;
         return kExitOk;
     }
 

@@ -42,6 +42,10 @@ ParsedOptions parseOptions(const std::vector<std::string>& args)
             options.helpRequested = true;
             continue;
         }
+        if (name == "--version") {
+            options.versionRequested = true;
+            continue;
+        }
         if (name != "--seed" && name != "--data-dir" && name != "--screen-height"
             && name != "--twips-per-pixel")
             return bad("unknown argument '" + name + "'");

@@ -2,11 +2,11 @@
 
 #include "ui/scaling.h"
 
+#include <QDir>
 #include <QMouseEvent>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPixmap>
 
 namespace tilvora::ui {
 
@@ -32,31 +32,13 @@ QFont designFont(layout::Face face, double points, bool bold, bool italic)
 
 QIcon gameIcon()
 {
-    QIcon icon;
-    for (int size : {16, 32, 48, 64}) {
-        QPixmap pixmap(size, size);
-        pixmap.fill(Qt::transparent);
-        QPainter painter(&pixmap);
-        painter.setRenderHint(QPainter::Antialiasing);
-        const QRectF card(size * 0.25, size * 0.03, size * 0.5, size * 0.94);
-        painter.setPen(QPen(toColor(layout::kDark), std::max(1.0, size / 32.0)));
-        painter.setBrush(toColor(layout::kPaleGreen));
-        painter.drawRoundedRect(card, size * 0.06, size * 0.06);
-        painter.drawLine(QPointF(card.left(), card.center().y()), QPointF(card.right(), card.center().y()));
-        painter.setFont(designFont(layout::Face::Sans, 1, true));
-        QFont font = painter.font();
-        font.setPixelSize(std::max(6, int(size * 0.34)));
-        painter.setFont(font);
-        painter.setPen(Qt::black);
-        painter.drawText(QRectF(card.left(), card.top(), card.width(), card.height() / 2), Qt::AlignCenter,
-                         QStringLiteral("6"));
-        painter.setPen(toColor(layout::kMarkRed));
-        painter.drawText(QRectF(card.left(), card.center().y(), card.width(), card.height() / 2),
-                         Qt::AlignCenter, QStringLiteral("6"));
-        painter.end();
-        icon.addPixmap(pixmap);
-    }
-    return icon;
+    // The installed icon where the desktop's theme has it, else the same pictures built in;
+    // every size is drawn for its pixels, so no screen gets a scaled-up one.
+    QIcon builtIn;
+    const QDir sizes(QStringLiteral(":/icons/hicolor"));
+    for (const QString& size : sizes.entryList(QDir::Dirs))
+        builtIn.addFile(sizes.filePath(size + QStringLiteral("/apps/") + kAppId + QStringLiteral(".png")));
+    return QIcon::fromTheme(kAppId, builtIn);
 }
 
 namespace {

@@ -16,7 +16,10 @@
 
 namespace tilvora::ui {
 
-// The game's icon: a card with two numbers, drawn at run time.
+// The name of the launcher, its icon and its metainfo; shells group the window by it.
+inline const QString kAppId = QStringLiteral("org.tilvora.Tilvora");
+
+// The game's icon: the installed one from the desktop's theme, else the built-in copy.
 QIcon gameIcon();
 
 // The face standing in for "MS Sans Serif" or "Times New Roman" at a size in points.

@@ -3,6 +3,7 @@
 #include "cli/app.h"
 #include "cli/options.h"
 #include "cli_fixture.h"
+#include "tilvora/version.h"
 
 #include <gtest/gtest.h>
 
@@ -122,19 +123,49 @@ TEST(Options, badFormsGiveOneUsageLineAndStatus2)
     }
 }
 
-// --help prints the usage on standard output and starts nothing.
-TEST(Options, helpPrintsTheUsage)
+// --help and --version answer on standard output, exit 0 and start nothing, wherever they
+// stand among the other options.
+TEST(Options, helpAndVersionAnswerAndStartNothing)
 {
-    TempFolder folder;
-    std::istringstream in("state\n");
-    std::ostringstream out;
-    std::ostringstream err;
-    EXPECT_EQ(runCli({"--data-dir", folder.path().string(), "--help"}, in, out, err,
-                     testing::kTestApp),
-              kExitOk);
-    EXPECT_EQ(out.str(), std::string(kUsage) + "\n");
-    EXPECT_EQ(err.str(), "");
-    EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
+    struct Case {
+        std::vector<std::string> args;
+        std::string expected;
+    };
+    const std::string version = std::string("tilvora-cli ") + kVersion + "\n" +
+                                testing::kTestApp.creditLine + "\n";
+    const std::vector<Case> cases = {
+        {{"--help"}, kHelp},
+        {{"-h", "--seed", "3"}, kHelp},
+        {{"--version"}, version},
+        {{"--screen-height", "900", "--version"}, version},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.front());
+        TempFolder folder;
+        std::vector<std::string> args = {"--data-dir", folder.path().string()};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        std::istringstream in("state\n");
+        std::ostringstream out;
+        std::ostringstream err;
+        EXPECT_EQ(runCli(args, in, out, err, testing::kTestApp), kExitOk);
+        EXPECT_EQ(out.str(), c.expected);
+        EXPECT_EQ(err.str(), "");
+        EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
+    }
+}
+
+// The help opens with the usage line that a bad option prints, and names every option.
+TEST(Options, helpNamesEveryOption)
+{
+    const std::string help = kHelp;
+    EXPECT_TRUE(testing::startsWith(help, std::string(kUsage) + "\n")) << help;
+    const std::size_t afterUsage = std::string(kUsage).size();
+    for (const char* option : {"  --seed N ", "  --data-dir DIR ", "  --screen-height PX ",
+                               "  --twips-per-pixel T ", " --help ", "  --version "})
+        EXPECT_NE(help.find(option, afterUsage), std::string::npos) << option;
+    // Only the short forms of -h and the long options are taken.
+    EXPECT_FALSE(parseOptions({"-v"}).options);
+    EXPECT_FALSE(parseOptions({"--version=1"}).options);
 }
 
 // The options reach the game: the data folder holds both files afterwards, and the screen

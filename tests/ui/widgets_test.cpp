@@ -5,9 +5,12 @@
 #include "ui/scaling.h"
 #include "ui/widgets.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace tilvora;
@@ -60,6 +63,7 @@ private slots:
     void keyHoldersAreNeverSeen();
     void bannerShrinksItsFontToShowALongTextWhole_data();
     void bannerShrinksItsFontToShowALongTextWhole();
+    void iconIsTheInstalledOneElseTheBuiltInCopy();
 };
 
 void WidgetsTest::bannerShrinksItsFontToShowALongTextWhole_data()
@@ -192,6 +196,37 @@ void WidgetsTest::keyHoldersAreNeverSeen()
     }
     holder.setFocus();
     QVERIFY(holder.hasFocus() || parent.focusWidget() == &holder);
+}
+
+// Without the icon installed the window shows the built-in pictures, one for each size of the
+// hicolor theme; installed in the desktop's theme, the theme's icon is the one shown.
+void WidgetsTest::iconIsTheInstalledOneElseTheBuiltInCopy()
+{
+    QTemporaryDir themes;
+    QIcon::setThemeSearchPaths({themes.path()});
+    QIcon::setThemeName(QStringLiteral("hicolor"));
+
+    const QIcon builtIn = ui::gameIcon();
+    QVERIFY(!builtIn.isNull());
+    QVERIFY(builtIn.name().isEmpty());
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+        QVERIFY2(builtIn.availableSizes().contains(QSize(size, size)), qPrintable(QString::number(size)));
+        QCOMPARE(builtIn.pixmap(QSize(size, size)).size(), QSize(size, size));
+    }
+
+    const QString folder = themes.path() + QStringLiteral("/hicolor/48x48/apps");
+    QVERIFY(QDir().mkpath(folder));
+    QFile index(themes.path() + QStringLiteral("/hicolor/index.theme"));
+    QVERIFY(index.open(QIODevice::WriteOnly));
+    index.write("[Icon Theme]\nName=Hicolor\nDirectories=48x48/apps\n\n[48x48/apps]\nSize=48\nType=Fixed\n");
+    index.close();
+    QImage installed(48, 48, QImage::Format_ARGB32);
+    installed.fill(Qt::magenta);
+    QVERIFY(installed.save(folder + QLatin1Char('/') + ui::kAppId + QStringLiteral(".png")));
+
+    const QIcon themed = ui::gameIcon();
+    QCOMPARE(themed.name(), ui::kAppId);
+    QCOMPARE(themed.pixmap(QSize(48, 48)).toImage().pixelColor(24, 24), QColor(Qt::magenta));
 }
 
 QTEST_MAIN(WidgetsTest)
