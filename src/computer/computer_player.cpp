@@ -203,4 +203,18 @@ std::optional<ComputerChoice> chooseComputerMove(GameState& state, int computerL
     return firstFit(state, order);
 }
 
+std::optional<ComputerChoice> choosePlayerSeatMove(const GameState& state, int level, double r)
+{
+    // Each hand moves to the other's slots in the same order; the rules read only the cards
+    // and the two active numbers.
+    GameState mirrored;
+    for (int slot = 0; slot < kSlotCount; ++slot)
+        mirrored.cards[(slot + kHandSize) % kSlotCount] = state.cards[slot];
+    mirrored.activeNumber = state.activeNumber;
+    auto choice = chooseComputerMove(mirrored, level, r);
+    if (choice)
+        choice->slot -= kHandSize;
+    return choice;
+}
+
 }  // namespace tilvora

@@ -20,4 +20,10 @@ struct ComputerChoice {
 // Precondition: NoMatchingCard(14, 27) == 0.
 std::optional<ComputerChoice> chooseComputerMove(GameState& state, int computerLevel, double r);
 
+// The same rules playing the player's seat, for self-play: the choice chooseComputerMove would
+// make if the two hands changed places, so that level 2 reads the computer's hand as it reads
+// the player's. The slot returned is the player's, 0..13; the state is not changed. Empty only
+// when none of the player's cards fits.
+std::optional<ComputerChoice> choosePlayerSeatMove(const GameState& state, int level, double r);
+
 }  // namespace tilvora

@@ -11,6 +11,7 @@
 #include <ostream>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tilvora::testing {
@@ -273,6 +274,46 @@ TEST(ComputerMoveTest, choosesNothingWhenNoCardFits)
         EXPECT_FALSE(chooseComputerMove(state, level, kUp).has_value());
         expectUnchangedButCurrentSlot(before, state);
     }
+}
+
+// The player's seat -----------------------------------------------------------------------
+
+// The hands exchanged: each card moves to the other side's slot of the same rank.
+GameState exchangeHands(const GameState& state)
+{
+    GameState exchanged = state;
+    for (int slot = 0; slot < kSlotCount; ++slot)
+        exchanged.cards[(slot + kHandSize) % kSlotCount] = state.cards[slot];
+    exchanged.cardsLeft = {state.cardsLeft.player, state.cardsLeft.computer};
+    return exchanged;
+}
+
+// Played from the player's seat, every rule position gives the computer's choice: the same
+// card, now in the player's slot, at the same end, read from the other hand.
+TEST(PlayerSeatMoveTest, makesTheComputersChoiceWithTheHandsExchanged)
+{
+    for (const auto& [level, cases] : {std::pair{2, &kLevel2Cases}, std::pair{1, &kLevel1Cases}}) {
+        for (const MoveCase& c : *cases) {
+            SCOPED_TRACE(c.name);
+            const GameState state = exchangeHands(buildPosition(c.position));
+            const GameState before = state;
+            const auto choice = choosePlayerSeatMove(state, level, c.r);
+            ASSERT_TRUE(choice.has_value());
+            EXPECT_EQ(choice->slot, c.slot - kHandSize);
+            EXPECT_EQ(choice->end1Requested, c.end1Requested);
+            EXPECT_EQ(endLaid(state, *choice), c.end);
+            expectUnchangedButCurrentSlot(before, state);
+            EXPECT_EQ(state.currentSlot, before.currentSlot);
+        }
+    }
+}
+
+// With none of the player's cards fitting, the player's seat has no move.
+TEST(PlayerSeatMoveTest, choosesNothingWhenNoPlayersCardFits)
+{
+    const GameState state = exchangeHands(buildPosition({"2-2", "3-4 *5-6 4-4", "0-5 0-6", 5, 6}));
+    for (const int level : {1, 2})
+        EXPECT_FALSE(choosePlayerSeatMove(state, level, kUp).has_value()) << level;
 }
 
 }  // namespace
