@@ -1,0 +1,94 @@
+#include "sim/report.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+#include <cstdio>
+
+namespace tilvora::sim {
+
+namespace {
+
+constexpr double kZ95 = 1.959963984540054;
+
+std::string format(const char* pattern, auto... values)
+{
+    char buffer[256];
+    std::snprintf(buffer, sizeof buffer, pattern, values...);
+    return buffer;
+}
+
+double perGame(std::uint64_t count, std::uint64_t games)
+{
+    return games == 0 ? 0.0 : static_cast<double>(count) / static_cast<double>(games);
+}
+
+}  // namespace
+
+Share wilsonShare(std::uint64_t hits, std::uint64_t trials)
+{
+    const double n = static_cast<double>(trials);
+    const double p = static_cast<double>(hits) / n;
+    const double z2 = kZ95 * kZ95;
+    const double denominator = 1 + z2 / n;
+    const double centre = (p + z2 / (2 * n)) / denominator;
+    const double half = kZ95 * std::sqrt(p * (1 - p) / n + z2 / (4 * n * n)) / denominator;
+    return {p, std::max(0.0, centre - half), std::min(1.0, centre + half)};
+}
+
+Figures figuresOf(const Totals& totals, double seconds)
+{
+    Figures figures;
+    figures.games = totals.games;
+    if (totals.games > 0)
+        figures.computerWins = wilsonShare(totals.computerWins, totals.games);
+    figures.deadlockShare = perGame(totals.deadlocks, totals.games);
+    figures.computerPassesPerGame = perGame(totals.computerPasses, totals.games);
+    figures.playerPassesPerGame = perGame(totals.playerPasses, totals.games);
+    figures.cardsLaidPerGame = perGame(totals.cardsLaid, totals.games);
+    figures.eventsPerGame = perGame(totals.events, totals.games);
+    figures.seconds = seconds;
+    figures.gamesPerSecond = seconds > 0 ? static_cast<double>(totals.games) / seconds : 0.0;
+    return figures;
+}
+
+std::string textReport(const Options& options, const Figures& f)
+{
+    std::string text;
+    text += format("%llu games: computer level %d against the %s player, seed %llu, %u thread%s\n",
+                   static_cast<unsigned long long>(f.games), options.computerLevel,
+                   playerName(options.player), static_cast<unsigned long long>(options.seed),
+                   options.threads, options.threads == 1 ? "" : "s");
+    text += format("computer wins   %.3f%% (95%% interval %.3f%% .. %.3f%%)\n",
+                   100 * f.computerWins.value, 100 * f.computerWins.low,
+                   100 * f.computerWins.high);
+    text += format("deadlocks       %.3f%%\n", 100 * f.deadlockShare);
+    text += format("passes per game computer %.3f, player %.3f\n", f.computerPassesPerGame,
+                   f.playerPassesPerGame);
+    text += format("game length     %.3f cards laid (the opening 0-0 included), %.2f events\n",
+                   f.cardsLaidPerGame, f.eventsPerGame);
+    text += format("speed           %.0f games/s (%.3f s)\n", f.gamesPerSecond, f.seconds);
+    return text;
+}
+
+std::string jsonReport(const Options& options, const Figures& f)
+{
+    const nlohmann::json report = {
+        {"games", f.games},
+        {"computerLevel", options.computerLevel},
+        {"player", playerName(options.player)},
+        {"seed", options.seed},
+        {"threads", options.threads},
+        {"computerWinRate", f.computerWins.value},
+        {"computerWinRate95", {f.computerWins.low, f.computerWins.high}},
+        {"deadlockShare", f.deadlockShare},
+        {"passesPerGame", {{"computer", f.computerPassesPerGame}, {"player", f.playerPassesPerGame}}},
+        {"cardsLaidPerGame", f.cardsLaidPerGame},
+        {"eventsPerGame", f.eventsPerGame},
+        {"seconds", f.seconds},
+        {"gamesPerSecond", f.gamesPerSecond},
+    };
+    return report.dump();
+}
+
+}  // namespace tilvora::sim

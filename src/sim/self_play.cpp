@@ -1,0 +1,252 @@
+#include "sim/self_play.h"
+
+#include "computer/computer_player.h"
+#include "storage/results.h"
+#include "storage/settings.h"
+
+#include <algorithm>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace tilvora::sim {
+
+namespace {
+
+// Far more controller calls than any game needs: a game past it does not end.
+constexpr std::uint64_t kMaxEventsPerGame = 2000;
+// Games handed to a thread at a time: small enough to balance, large enough to stay cheap.
+constexpr std::uint64_t kChunk = 64;
+// Keeps the player's draws apart from the game's own.
+constexpr std::uint64_t kPlayerStream = 0x9e3779b97f4a7c15ULL;
+
+std::uint64_t splitmix64(std::uint64_t& state)
+{
+    std::uint64_t z = (state += 0x9e3779b97f4a7c15ULL);
+    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
+    z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
+    return z ^ (z >> 31);
+}
+
+std::uint64_t rotl(std::uint64_t x, int k)
+{
+    return (x << k) | (x >> (64 - k));
+}
+
+}  // namespace
+
+// ---- Files and generator ------------------------------------------------------------------
+
+bool MemoryStorage::writeSettings(const std::string& content)
+{
+    m_settings = content;
+    return true;
+}
+
+bool MemoryStorage::writeResults(const std::string& content)
+{
+    m_results = content;
+    ++m_resultsWrites;
+    return true;
+}
+
+void GameRandom::seed(std::uint64_t value)
+{
+    for (std::uint64_t& word : m_s)
+        word = splitmix64(value);
+}
+
+std::uint64_t GameRandom::nextBits()
+{
+    const std::uint64_t result = rotl(m_s[1] * 5, 7) * 9;
+    const std::uint64_t t = m_s[1] << 17;
+    m_s[2] ^= m_s[0];
+    m_s[3] ^= m_s[1];
+    m_s[1] ^= m_s[2];
+    m_s[0] ^= m_s[3];
+    m_s[2] ^= t;
+    m_s[3] = rotl(m_s[3], 45);
+    return result;
+}
+
+double GameRandom::next()
+{
+    return static_cast<double>(nextBits() >> 11) * 0x1.0p-53;
+}
+
+std::uint64_t gameSeed(std::uint64_t runSeed, std::uint64_t index)
+{
+    std::uint64_t state = runSeed;
+    const std::uint64_t base = splitmix64(state);
+    state = base ^ index;
+    return splitmix64(state);
+}
+
+Totals& Totals::operator+=(const Totals& other)
+{
+    games += other.games;
+    computerWins += other.computerWins;
+    deadlocks += other.deadlocks;
+    computerPasses += other.computerPasses;
+    playerPasses += other.playerPasses;
+    cardsLaid += other.cardsLaid;
+    events += other.events;
+    return *this;
+}
+
+// ---- One seat ---------------------------------------------------------------------------
+
+SelfPlay::SelfPlay(int computerLevel, PlayerKind player)
+    : m_player(player), m_controller(m_host, m_storage, m_random, ScreenMetrics{}, AppInfo{})
+{
+    // The files as a player who chose the computer's level would have left them.
+    m_storage.writeSettings(formatSettings(1, computerLevel, kMaxScreenSetting));
+    CheckResultsFile(m_storage);
+}
+
+int SelfPlay::choosePlayersCard()
+{
+    const GameState& state = m_controller.state();
+    switch (m_player) {
+    case PlayerKind::FirstFit:
+        m_gapleAtEnd1 = false;
+        for (int slot = kPlayerSlots.first; slot <= kPlayerSlots.last; ++slot) {
+            if (state.cards[slot].inHand() && state.fits(slot))
+                return slot;
+        }
+        return -1;
+    case PlayerKind::Random: {
+        int fitting[kHandSize];
+        int count = 0;
+        for (int slot = kPlayerSlots.first; slot <= kPlayerSlots.last; ++slot) {
+            if (state.cards[slot].inHand() && state.fits(slot))
+                fitting[count++] = slot;
+        }
+        if (count == 0)
+            return -1;
+        const std::uint64_t bits = m_playerRandom.nextBits();
+        m_gapleAtEnd1 = (bits & 1) != 0;
+        return fitting[(bits >> 32) * static_cast<std::uint64_t>(count) >> 32];
+    }
+    case PlayerKind::Level1:
+    case PlayerKind::Level2: {
+        const int level = m_player == PlayerKind::Level1 ? 1 : 2;
+        const auto choice = choosePlayerSeatMove(state, level, m_playerRandom.next());
+        if (!choice)
+            return -1;
+        // Only the Gaple card can be sent to either end by the player; any other card that
+        // fits both ends shows the same numbers wherever it goes.
+        m_gapleAtEnd1 = choice->end1Requested;
+        return choice->slot;
+    }
+    }
+    return -1;
+}
+
+bool SelfPlay::play(std::uint64_t runSeed, std::uint64_t index, Totals& totals)
+{
+    const std::uint64_t seed = gameSeed(runSeed, index);
+    m_random.seed(seed);
+    m_playerRandom.seed(seed ^ kPlayerStream);
+    const std::uint64_t writesBefore = m_storage.resultsWrites();
+    const auto fail = [&](const std::string& why) {
+        m_error = "game " + std::to_string(index) + " (game seed " + std::to_string(seed)
+                  + "): " + why;
+        return false;
+    };
+
+    std::uint64_t events = 1;
+    if (!m_started) {
+        m_controller.start();
+        m_started = true;
+    } else if (m_controller.menu(MenuCommand::NewGame).ignored) {
+        return fail("New Game was refused");
+    }
+
+    const GameState& state = m_controller.state();
+    const WindowModel& model = m_controller.model();
+    while (state.gameOver == 0) {
+        if (++events > kMaxEventsPerGame)
+            return fail("the game did not end");
+        if (model.infoWindow.shown && model.infoWindow.okShown) {
+            m_controller.clickPassOk();
+        } else if (model.timer.running) {
+            m_controller.tick();
+        } else if (model.gapleChoice.open) {
+            if (m_gapleAtEnd1)
+                m_controller.clickLeft();
+            else
+                m_controller.clickRight();
+        } else {
+            const int slot = choosePlayersCard();
+            if (slot < 0)
+                return fail("the player is to move but holds no card that fits");
+            m_controller.doubleClick(slot);
+        }
+    }
+
+    if (m_storage.resultsWrites() != writesBefore + 1)
+        return fail("recorded " + std::to_string(m_storage.resultsWrites() - writesBefore)
+                    + " results");
+
+    ++totals.games;
+    totals.computerWins += model.endLabels.result == "You lose" ? 1 : 0;
+    totals.deadlocks += model.endLabels.deadlockShown ? 1 : 0;
+    totals.computerPasses += static_cast<std::uint64_t>(state.passCount.computer);
+    totals.playerPasses += static_cast<std::uint64_t>(state.passCount.player);
+    totals.cardsLaid += static_cast<std::uint64_t>(
+        kSlotCount - state.cardsInHand(Side::Player) - state.cardsInHand(Side::Computer));
+    totals.events += events;
+    return true;
+}
+
+// ---- Many seats -------------------------------------------------------------------------
+
+std::optional<Totals> runGames(const Options& options, std::atomic<std::uint64_t>& done,
+                               std::string& error)
+{
+    std::atomic<std::uint64_t> nextGame{0};
+    std::atomic<bool> failed{false};
+    std::mutex merge;
+    Totals totals;
+    std::uint64_t firstFailedGame = options.games;
+
+    const auto worker = [&] {
+        SelfPlay seat(options.computerLevel, options.player);
+        Totals mine;
+        while (!failed.load(std::memory_order_relaxed)) {
+            const std::uint64_t first = nextGame.fetch_add(kChunk, std::memory_order_relaxed);
+            if (first >= options.games)
+                break;
+            const std::uint64_t last = std::min(first + kChunk, options.games);
+            for (std::uint64_t index = first; index < last; ++index) {
+                if (!seat.play(options.seed, index, mine)) {
+                    const std::lock_guard lock(merge);
+                    if (index < firstFailedGame) {
+                        firstFailedGame = index;
+                        error = seat.error();
+                    }
+                    failed = true;
+                    return;
+                }
+            }
+            done.fetch_add(last - first, std::memory_order_relaxed);
+        }
+        const std::lock_guard lock(merge);
+        totals += mine;  // whole counts: the order of merging cannot change the sum
+    };
+
+    if (options.threads <= 1) {
+        worker();
+    } else {
+        std::vector<std::jthread> threads;
+        threads.reserve(options.threads);
+        for (unsigned t = 0; t < options.threads; ++t)
+            threads.emplace_back(worker);
+    }
+    if (failed)
+        return std::nullopt;
+    return totals;
+}
+
+}  // namespace tilvora::sim

@@ -1,0 +1,97 @@
+// tilvora-sim's command line: every option, its defaults, and every way to get it wrong.
+
+#include "sim/options.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace tilvora::sim {
+namespace {
+
+// Without options but --games, the game's own defaults apply.
+TEST(SimOptionsTest, defaultsAreLevelOneFirstFitSeedOneOneThread)
+{
+    const ParsedOptions parsed = parseOptions({"--games", "10"});
+    ASSERT_TRUE(parsed.options) << parsed.error;
+    EXPECT_EQ(parsed.options->games, 10u);
+    EXPECT_EQ(parsed.options->computerLevel, 1);
+    EXPECT_EQ(parsed.options->player, PlayerKind::FirstFit);
+    EXPECT_EQ(parsed.options->seed, 1u);
+    EXPECT_EQ(parsed.options->threads, 1u);
+    EXPECT_FALSE(parsed.options->json);
+}
+
+// Every option given, in any order, is read.
+TEST(SimOptionsTest, readsEveryOption)
+{
+    const ParsedOptions parsed =
+        parseOptions({"--json", "--threads", "16", "--seed", "18446744073709551615", "--player",
+                      "level2", "--computer-level", "2", "--games", "1000000"});
+    ASSERT_TRUE(parsed.options) << parsed.error;
+    EXPECT_EQ(parsed.options->games, 1000000u);
+    EXPECT_EQ(parsed.options->computerLevel, 2);
+    EXPECT_EQ(parsed.options->player, PlayerKind::Level2);
+    EXPECT_EQ(parsed.options->seed, 18446744073709551615u);
+    EXPECT_EQ(parsed.options->threads, 16u);
+    EXPECT_TRUE(parsed.options->json);
+}
+
+// Each player's name reads back as that player.
+TEST(SimOptionsTest, namesEveryPlayer)
+{
+    for (const PlayerKind kind :
+         {PlayerKind::FirstFit, PlayerKind::Random, PlayerKind::Level1, PlayerKind::Level2}) {
+        const ParsedOptions parsed = parseOptions({"--games", "1", "--player", playerName(kind)});
+        ASSERT_TRUE(parsed.options) << parsed.error;
+        EXPECT_EQ(parsed.options->player, kind);
+    }
+}
+
+// --help needs no --games.
+TEST(SimOptionsTest, helpNeedsNothingElse)
+{
+    const ParsedOptions parsed = parseOptions({"--help"});
+    ASSERT_TRUE(parsed.options);
+    EXPECT_TRUE(parsed.options->helpRequested);
+}
+
+struct BadLine {
+    std::vector<std::string> args;
+    const char* error;
+};
+
+// A bad command line is refused with the reason.
+TEST(SimOptionsTest, refusesBadCommandLines)
+{
+    const BadLine cases[] = {
+        {{}, "--games is required"},
+        {{"--seed", "4"}, "--games is required"},
+        {{"--games"}, "--games needs a value"},
+        {{"--games", "0"}, "--games needs a whole number of at least 1, not '0'"},
+        {{"--games", "-5"}, "--games needs a whole number of at least 1, not '-5'"},
+        {{"--games", "12x"}, "--games needs a whole number of at least 1, not '12x'"},
+        {{"--games", "99999999999999999999"},
+         "--games needs a whole number of at least 1, not '99999999999999999999'"},
+        {{"--games", "1", "--games", "2"}, "--games given twice"},
+        {{"--games", "1", "--json", "--json"}, "--json given twice"},
+        {{"--games", "1", "--computer-level", "3"}, "--computer-level needs 1 or 2, not '3'"},
+        {{"--games", "1", "--player", "best"},
+         "--player needs first-fit, random, level1 or level2, not 'best'"},
+        {{"--games", "1", "--seed", ""}, "--seed needs an unsigned integer, not ''"},
+        {{"--games", "1", "--threads", "0"},
+         "--threads needs a whole number from 1 to 1024, not '0'"},
+        {{"--games", "1", "--threads", "1025"},
+         "--threads needs a whole number from 1 to 1024, not '1025'"},
+        {{"--games", "1", "--fast"}, "unknown argument '--fast'"},
+    };
+    for (const BadLine& c : cases) {
+        const ParsedOptions parsed = parseOptions(c.args);
+        EXPECT_FALSE(parsed.options) << c.error;
+        EXPECT_EQ(parsed.error, c.error);
+    }
+}
+
+}  // namespace
+}  // namespace tilvora::sim
