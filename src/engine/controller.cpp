@@ -64,6 +64,10 @@ EventResult Controller::keyPress(int key)
     case Focus::Mulai:
         if (!m_model.discardShown)
             return EventResult::ignoredBecause("no game is in progress");
+        // As with the double-click: a card laid from the keyboard mid-demonstration would be
+        // laid a second time when the demonstration lays it.
+        if (m_state.tutorial.tutorialOn)
+            return EventResult::ignoredBecause("the tutorial lays the player's cards");
         return pressesButton ? mulai_Click() : mulai_KeyPress(key);
     case Focus::Hilang:
         if (!pressesButton)  // the key catcher has no click of its own

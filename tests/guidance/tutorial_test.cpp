@@ -151,6 +151,27 @@ TEST_F(TutorialTest, nextDuringADemonstrationOnlyRefreshesTheTip)
     EXPECT_EQ(state().cards[0].cardState, kOnTable);
 }
 
+// In the tutorial the keyboard lays no card, as the double-click lays none: the demonstration
+// lays the one card, once, and the counts stay true.
+TEST_F(TutorialTest, keysLayNoCardWhileTheTutorialDemonstrates)
+{
+    startTutorial({{1, 2}, {0, 3}, {0, 5}}, {{3, 6}, {4, 4}}, 0, 0);
+    for (const bool demonstrating : {false, true}) {
+        SCOPED_TRACE(demonstrating);
+        if (demonstrating)
+            demonstrate(150, 200);
+        model().focus = Focus::Mulai;
+        for (const int key : {int{'p'}, int{'P'}, kKeyEnter, kKeySpace})
+            EXPECT_TRUE(controller.keyPress(key).ignored) << key;
+        EXPECT_EQ(state().cardsLeft.player, 3);
+        EXPECT_FALSE(model().gapleChoice.open);
+    }
+    tickDemo(40);
+    EXPECT_EQ(state().cards[1].cardState, kOnTable);  // 0-3, the demonstrated card
+    EXPECT_EQ(state().cardsLeft.player, 2);
+    EXPECT_EQ(state().cardsInHand(Side::Player), 2);
+}
+
 TEST_F(TutorialTest, nextAfterTheDemonstrationLetsTheComputerMove)
 {
     startTutorial({{0, 3}, {1, 2}, {6, 1}}, {{3, 6}, {4, 4}}, 0, 0);
