@@ -1,0 +1,527 @@
+#include "sim/random_driver.h"
+
+#include "engine/controller.h"
+#include "sim/self_play.h"
+#include "storage/results.h"
+#include "storage/settings.h"
+#include "table/placement.h"
+
+#include <array>
+#include <cstdio>
+#include <deque>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <set>
+#include <stdexcept>
+
+namespace tilvora::sim {
+
+namespace {
+
+constexpr std::size_t kTrailLength = 24;
+constexpr std::string_view kDealMessage = "Starting with discarding 0-0 card.";
+
+// A broken check: carried out of the step to the report.
+struct Broken : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// The results file's win and loss counts, as the statistics window reads them.
+std::optional<std::pair<int, int>> countsIn(Storage& storage)
+{
+    const auto statistics = readStatistics(storage);
+    if (!statistics)
+        return std::nullopt;
+    return std::pair{leadingNumber(statistics->wins), leadingNumber(statistics->loses)};
+}
+
+// Both files in memory, kept across program starts like the real ones; every write of the
+// results file is classed as a result, a clearing or the fresh file of a first start.
+class DriverStorage final : public Storage {
+public:
+    std::optional<std::string> readSettings() override { return m_settings; }
+    std::optional<std::string> readResults() override { return m_results; }
+    bool writeSettings(const std::string& content) override
+    {
+        m_settings = content;
+        return true;
+    }
+    bool writeResults(const std::string& content) override;
+
+    int wins = 0;     // results recorded since the driver last looked
+    int losses = 0;
+    int clears = 0;
+    std::string anomaly;  // a write that is none of the three
+
+private:
+    std::optional<std::string> m_settings;
+    std::optional<std::string> m_results;
+};
+
+bool DriverStorage::writeResults(const std::string& content)
+{
+    const std::optional<std::string> before = m_results;
+    m_results = content;
+    const auto after = countsIn(*this);
+    if (!before) {
+        if (!after || after->first != 0 || after->second != 0)
+            anomaly = "the fresh results file does not read as 0 and 0";
+        return true;
+    }
+    m_results = before;
+    const auto old = countsIn(*this);
+    m_results = content;
+    if (!after || !old) {
+        anomaly = "the results file no longer reads";
+        return true;
+    }
+    const auto [w0, l0] = *old;
+    const auto [w1, l1] = *after;
+    const bool reset = w0 + l0 > 998;
+    const int baseWins = reset ? 0 : w0;
+    const int baseLosses = reset ? 0 : l0;
+    if (w1 == 0 && l1 == 0)
+        ++clears;
+    else if (w1 == baseWins + 1 && l1 == baseLosses)
+        ++wins;
+    else if (w1 == baseWins && l1 == baseLosses + 1)
+        ++losses;
+    else
+        anomaly = "the results went from " + std::to_string(w0) + "/" + std::to_string(l0)
+                  + " to " + std::to_string(w1) + "/" + std::to_string(l1);
+    return true;
+}
+
+enum class Input {
+    DoubleClickFitting, DoubleClickAny, Key, Right, Left, Cancel, PassOk, MouseDownNext, Next,
+    Stop, ScreenOk, Scroll, StatsOk, StatsClear, Link, Menu, CloseMain, CloseInfo, CloseStats,
+    Tick,
+};
+
+// How often each input comes, out of the sum: enough ticks and cards for games to reach
+// their end, every other input often enough to meet every situation.
+constexpr std::array<std::pair<Input, int>, 20> kWeights{{
+    {Input::DoubleClickFitting, 160}, {Input::DoubleClickAny, 40}, {Input::Key, 90},
+    {Input::Right, 15}, {Input::Left, 15}, {Input::Cancel, 8}, {Input::PassOk, 40},
+    {Input::MouseDownNext, 8}, {Input::Next, 60}, {Input::Stop, 2}, {Input::ScreenOk, 8},
+    {Input::Scroll, 8}, {Input::StatsOk, 10}, {Input::StatsClear, 2}, {Input::Link, 3},
+    {Input::Menu, 22}, {Input::CloseMain, 1}, {Input::CloseInfo, 8}, {Input::CloseStats, 6},
+    {Input::Tick, 300},
+}};
+
+constexpr int totalWeight()
+{
+    int sum = 0;
+    for (const auto& [input, weight] : kWeights)
+        sum += weight;
+    return sum;
+}
+
+// Menu entries, New Game and the levels rarer than the windows so that games get played out.
+constexpr std::array<std::pair<MenuCommand, int>, 13> kMenuWeights{{
+    {MenuCommand::PlayerLevel1, 2}, {MenuCommand::PlayerLevel2, 2},
+    {MenuCommand::ComputerLevel1, 2}, {MenuCommand::ComputerLevel2, 2},
+    {MenuCommand::NewGame, 3}, {MenuCommand::Statistics, 6}, {MenuCommand::Exit, 1},
+    {MenuCommand::About, 5}, {MenuCommand::Tips, 6}, {MenuCommand::Homepage, 2},
+    {MenuCommand::HelpScreen, 3}, {MenuCommand::Screen, 3}, {MenuCommand::HowTo, 3},
+}};
+
+class Driver;
+
+// A host that answers every message at once, after trying an input under it that the
+// controller must refuse.
+class DriverHost final : public Host {
+public:
+    explicit DriverHost(Driver& driver) : m_driver(driver) {}
+    void showMessage(const std::string& text) override;
+    void startTimer(int) override {}
+    void stopTimer() override {}
+    void setPointer(int, int, const PointerAim&) override {}
+    void openUrl(const std::string&) override {}
+    void quit() override { quitRequested = true; }
+
+    bool quitRequested = false;
+    int deals = 0;
+    int aborts = 0;
+
+private:
+    Driver& m_driver;
+};
+
+class Driver {
+public:
+    Driver(std::uint64_t seed, bool trace) : m_trace(trace), m_seed(seed)
+    {
+        m_input.seed(seed);
+        m_game.seed(seed ^ 0x5bd1e9955bd1e995ULL);
+    }
+
+    DriveOutcome run(std::uint64_t steps, std::atomic<std::uint64_t>* progress);
+    void underMessage(const std::string& text);
+
+private:
+    // Each program start is a new controller on the same files, as the real program is.
+    void startProgram();
+    int below(int n) { return static_cast<int>((m_input.nextBits() >> 33) % static_cast<std::uint64_t>(n)); }
+    EventResult send(Input input);
+    void step();
+    void checkTable() const;
+    void checkResults(int gameOverBefore, bool abandonable);
+    void checkLiveness() const;
+    [[noreturn]] void fail(const std::string& what) const { throw Broken(what); }
+    void note(std::string event)
+    {
+        if (m_trace)
+            traceLine(event);
+        if (m_trail.size() == kTrailLength)
+            m_trail.pop_front();
+        m_trail.push_back(std::move(event));
+    }
+
+    void traceLine(const std::string& event) const;
+
+    bool m_trace = false;
+    std::uint64_t m_seed;
+    GameRandom m_input;  // the driver's choices
+    GameRandom m_game;   // the game's own generator
+    DriverStorage m_storage;
+    std::unique_ptr<DriverHost> m_host;
+    std::unique_ptr<Controller> m_controller;
+    DriveFigures m_figures;
+    std::deque<std::string> m_trail;
+    bool m_inMessage = false;
+    int m_resultsThisGame = 0;  // results recorded since the game was dealt
+};
+
+void DriverHost::showMessage(const std::string& text)
+{
+    if (text == kDealMessage)
+        ++deals;
+    else if (text == "Aborting makes you lose this game")
+        ++aborts;
+    m_driver.underMessage(text);
+}
+
+void Driver::underMessage(const std::string& text)
+{
+    if (m_inMessage || below(4) != 0)
+        return;
+    m_inMessage = true;
+    const GameState before = m_controller->state();
+    const auto input = static_cast<Input>(below(static_cast<int>(kWeights.size())));
+    const EventResult result = send(input);
+    m_inMessage = false;
+    ++m_figures.refusedUnderMessage;
+    if (input != Input::Tick && !result.ignored)
+        fail("an input was taken while the message \"" + text + "\" was open");
+    const GameState& after = m_controller->state();
+    if (after.cardsLeft.player != before.cardsLeft.player
+        || after.cardsLeft.computer != before.cardsLeft.computer
+        || after.activeNumber != before.activeNumber || after.passCount.player != before.passCount.player
+        || after.passCount.computer != before.passCount.computer)
+        fail("a rule ran under the message \"" + text + "\"");
+}
+
+void Driver::startProgram()
+{
+    m_controller.reset();
+    m_host = std::make_unique<DriverHost>(*this);
+    m_controller = std::make_unique<Controller>(*m_host, m_storage, m_game, ScreenMetrics{},
+                                                AppInfo{"https://tilvora.org/", "credit"});
+    ++m_figures.programStarts;
+    note("start");
+    m_controller->start();
+}
+
+EventResult Driver::send(Input input)
+{
+    Controller& c = *m_controller;
+    switch (input) {
+    case Input::DoubleClickFitting: {
+        const GameState& state = c.state();
+        int fitting[kHandSize];
+        int count = 0;
+        for (int slot = kPlayerSlots.first; slot <= kPlayerSlots.last; ++slot) {
+            if (state.cards[slot].inHand() && state.fits(slot))
+                fitting[count++] = slot;
+        }
+        const int slot = count > 0 ? fitting[below(count)] : below(kSlotCount);
+        note("dblclick " + std::to_string(slot));
+        return c.doubleClick(slot);
+    }
+    case Input::DoubleClickAny: {
+        const int slot = below(kSlotCount);
+        note("dblclick " + std::to_string(slot));
+        return c.doubleClick(slot);
+    }
+    case Input::Key: {
+        static constexpr int kKeys[] = {'p', 'P', kKeyEnter, kKeySpace, kKeyEsc, '0', '1', '2',
+                                        '3', '4', '5', '6', '7', 'x', 8, 0};
+        const int key = kKeys[below(static_cast<int>(std::size(kKeys)))];
+        note("key " + std::to_string(key));
+        return c.keyPress(key);
+    }
+    case Input::Right: note("click right"); return c.clickRight();
+    case Input::Left: note("click left"); return c.clickLeft();
+    case Input::Cancel: note("click cancel"); return c.clickCancel();
+    case Input::PassOk: note("click ok"); return c.clickPassOk();
+    case Input::MouseDownNext: note("mousedown next"); return c.mouseDownNext();
+    case Input::Next: note("click next"); return c.clickNext();
+    case Input::Stop: note("click stop"); return c.clickStop();
+    case Input::ScreenOk: note("click screenok"); return c.clickScreenOk();
+    case Input::Scroll: {
+        const int value = kMinScreenSetting + below(kMaxScreenSetting - kMinScreenSetting + 1);
+        note("scroll " + std::to_string(value));
+        return c.scroll(value);
+    }
+    case Input::StatsOk: note("click statsok"); return c.clickStatsOk();
+    case Input::StatsClear: note("click clear"); return c.clickStatsClear();
+    case Input::Link: note("click link"); return c.clickLink();
+    case Input::Menu: {
+        int sum = 0;
+        for (const auto& [command, weight] : kMenuWeights)
+            sum += weight;
+        int pick = below(sum);
+        MenuCommand command = MenuCommand::About;
+        for (const auto& [candidate, weight] : kMenuWeights) {
+            if (pick < weight) {
+                command = candidate;
+                break;
+            }
+            pick -= weight;
+        }
+        note("menu " + std::to_string(static_cast<int>(command)));
+        return c.menu(command);
+    }
+    case Input::CloseMain: note("close main"); return c.closeMain();
+    case Input::CloseInfo: note("close info"); return c.closeInfo();
+    case Input::CloseStats: note("close stats"); return c.closeStats();
+    case Input::Tick:
+        note("tick");
+        c.tick();
+        return EventResult::taken();
+    }
+    return EventResult::taken();
+}
+
+void Driver::traceLine(const std::string& event) const
+{
+    if (!m_controller) {
+        std::fprintf(stderr, "%llu %s\n", static_cast<unsigned long long>(m_figures.steps), event.c_str());
+        return;
+    }
+    const GameState& s = m_controller->state();
+    const WindowModel& m = m_controller->model();
+    std::fprintf(stderr,
+                 "%llu %s | left %d/%d hand %d/%d ends %d/%d over %d pending %d timer %d tut %d "
+                 "demo %d/%d held %d gaple %d pass %d main %d focus %d kb %d%s\n",
+                 static_cast<unsigned long long>(m_figures.steps), event.c_str(),
+                 s.cardsLeft.player, s.cardsLeft.computer, s.cardsInHand(Side::Player),
+                 s.cardsInHand(Side::Computer), s.activeNumber[0], s.activeNumber[1], s.gameOver,
+                 s.computerReplyPending, m.timer.running, s.tutorial.tutorialOn,
+                 s.tutorial.demoComputerNext, s.tutorial.demoRunning, s.tutorial.computerTurnHeld,
+                 m.gapleChoice.open, m.infoWindow.okShown, m.mainEnabled, static_cast<int>(m.focus),
+                 s.keyboardSlot, m_inMessage ? " (under a message)" : "");
+}
+
+// ---- Checks -----------------------------------------------------------------------------
+
+void Driver::checkTable() const
+{
+    const GameState& state = m_controller->state();
+    const WindowModel& model = m_controller->model();
+    for (const Side side : {Side::Player, Side::Computer}) {
+        if (state.cardsLeft[side] != state.cardsInHand(side))
+            fail(std::string(side == Side::Player ? "the player's" : "the computer's")
+                 + " cardsLeft " + std::to_string(state.cardsLeft[side]) + " but "
+                 + std::to_string(state.cardsInHand(side)) + " cards in hand");
+    }
+
+    // Every card on the table was laid once: the opening and one per step of either arm.
+    const int onTable = kSlotCount - state.cardsInHand(Side::Player) - state.cardsInHand(Side::Computer);
+    if (onTable != 1 + state.armLength[kEnd0] + state.armLength[kEnd1])
+        fail(std::to_string(onTable) + " cards on the table but arms of "
+             + std::to_string(state.armLength[kEnd0]) + " and " + std::to_string(state.armLength[kEnd1]));
+
+    for (const int end : {kEnd0, kEnd1}) {
+        const int n = state.armLength[end];
+        const Card& card = state.cards[state.endCardSlot[end]];
+        if (card.inHand())
+            fail("the end card of end " + std::to_string(end) + " is in hand");
+        const int far = n == 0 ? card.topNumber : armPlace(end, n).upward ? card.topNumber : card.bottomNumber;
+        if (n == 0 && !(card.topNumber == 0 && card.bottomNumber == 0))
+            fail("end " + std::to_string(end) + " has no card laid but its end card is not 0-0");
+        if (state.activeNumber[end] != far)
+            fail("end " + std::to_string(end) + " shows " + std::to_string(state.activeNumber[end])
+                 + " but its end card's far number is " + std::to_string(far));
+    }
+
+    std::set<std::pair<int, int>> places;
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+        if (state.cards[slot].inHand())
+            continue;
+        const TwipPoint place = model.cards[slot].place;
+        if (!places.insert({place.left, place.top}).second)
+            fail("two laid cards share the place " + std::to_string(place.left) + ","
+                 + std::to_string(place.top) + " (slot " + std::to_string(slot) + ")");
+    }
+}
+
+void Driver::checkLiveness() const
+{
+    const GameState& state = m_controller->state();
+    const WindowModel& model = m_controller->model();
+    const bool passNotice = model.infoWindow.shown && model.infoWindow.okShown;
+    const bool dialog = passNotice || model.statistics.shown;
+    if (!model.mainEnabled && !dialog)
+        fail("the main window refuses input with no window open that gives it back");
+    if (model.mainEnabled && dialog)
+        fail("the main window takes input while the pass notice or the statistics window holds it");
+    if (state.gameOver != 0 || state.tutorial.tutorialOn)
+        return;  // in the tutorial "NEXT >" brings every move
+    if (state.computerReplyPending && !model.timer.running && !passNotice)
+        fail("the computer is due but its reply is not scheduled");
+    if (!state.computerReplyPending && !model.timer.running && !passNotice
+        && state.NoMatchingCard(Side::Player) == 1)
+        fail("the player is to move but holds no card that fits");
+}
+
+void Driver::checkResults(int gameOverBefore, bool abandonable)
+{
+    if (!m_storage.anomaly.empty())
+        fail(m_storage.anomaly);
+    const int recorded = m_storage.wins + m_storage.losses;
+    const int dealt = m_host->deals;
+    const int aborts = m_host->aborts;
+    const GameState& state = m_controller->state();
+
+    if (recorded > 1 || aborts > 1)
+        fail(std::to_string(recorded) + " results and " + std::to_string(aborts)
+             + " abort notices in one step");
+    if (aborts == 1) {
+        // New Game, Exit or closing the window left a running game: one loss.
+        if (!abandonable || gameOverBefore != 0)
+            fail("the abort notice came for a game that was not running");
+        if (m_storage.losses != 1)
+            fail("an abandoned game was not recorded as one loss");
+        ++m_figures.gamesAbandoned;
+    } else if (recorded == 1) {
+        // Otherwise a result is the end of the game this step played out.
+        if (gameOverBefore != 0 || state.gameOver != 1 || dealt != 0)
+            fail("a result was recorded for a game that neither ended nor was abandoned");
+        const std::string& result = m_controller->model().endLabels.result;
+        if ((m_storage.wins == 1) != (result == "You win"))
+            fail("the result recorded does not match the game's end \"" + result + "\"");
+        ++m_figures.gamesEnded;
+    } else if (gameOverBefore == 0 && state.gameOver == 1 && dealt == 0) {
+        fail("a game ended without recording a result");
+    }
+    m_resultsThisGame += recorded;
+    if (m_resultsThisGame > 1)
+        fail("one game recorded two results");
+
+    // A new deal closes the game before it: dropped when it was running and nothing recorded.
+    if (dealt > 0) {
+        if (gameOverBefore == 0 && recorded == 0)
+            ++m_figures.gamesDropped;
+        m_figures.deals += static_cast<std::uint64_t>(dealt);
+        m_resultsThisGame = 0;
+    }
+    m_storage.wins = m_storage.losses = m_storage.clears = 0;
+    m_host->deals = 0;
+    m_host->aborts = 0;
+}
+
+void Driver::step()
+{
+    const GameState before = m_controller->state();
+    const int gameOverBefore = before.gameOver;
+    const bool tutorialBefore = before.tutorial.tutorialOn;
+    const bool passBefore = m_controller->model().infoWindow.okShown;
+    const bool gapleBefore = m_controller->model().gapleChoice.open;
+
+    int pick = below(totalWeight());
+    Input input = Input::Tick;
+    for (const auto& [candidate, weight] : kWeights) {
+        if (pick < weight) {
+            input = candidate;
+            break;
+        }
+        pick -= weight;
+    }
+    const EventResult result = send(input);
+    if (result.ignored)
+        ++m_figures.ignored;
+    const bool abandons = !result.ignored
+                          && (input == Input::Menu || input == Input::CloseMain);
+
+    const int aborts = m_host->aborts;
+    checkResults(gameOverBefore, abandons);
+    checkTable();
+    checkLiveness();
+
+    const WindowModel& model = m_controller->model();
+    if (!passBefore && model.infoWindow.okShown)
+        ++m_figures.passNotices;
+    if (!gapleBefore && model.gapleChoice.open)
+        ++m_figures.gapleChoices;
+    if (!tutorialBefore && m_controller->state().tutorial.tutorialOn)
+        ++m_figures.tutorialGames;
+    if (gameOverBefore == 0 && m_controller->state().gameOver == 1
+        && model.endLabels.deadlockShown)
+        ++m_figures.deadlocks;
+
+    if (m_host->quitRequested) {
+        if (gameOverBefore == 0 && aborts == 0)
+            fail("the program ended during a game without recording it");
+        startProgram();
+        m_figures.deals += static_cast<std::uint64_t>(m_host->deals);
+        m_host->deals = 0;
+        m_resultsThisGame = 0;
+        checkTable();
+        checkLiveness();
+    }
+}
+
+DriveOutcome Driver::run(std::uint64_t steps, std::atomic<std::uint64_t>* progress)
+{
+    DriveOutcome outcome;
+    try {
+        startProgram();
+        m_figures.deals = static_cast<std::uint64_t>(m_host->deals);
+        m_host->deals = 0;
+        checkTable();
+        checkLiveness();
+        for (std::uint64_t i = 0; i < steps; ++i) {
+            m_figures.steps = i + 1;
+            if (progress)
+                progress->store(i + 1, std::memory_order_relaxed);
+            step();
+        }
+    } catch (const Broken& broken) {
+        outcome.ok = false;
+        outcome.failure = broken.what();
+    } catch (const std::exception& thrown) {
+        outcome.ok = false;
+        outcome.failure = std::string("an exception escaped: ") + thrown.what();
+    }
+    if (!outcome.ok)
+        outcome.failure = "seed " + std::to_string(m_seed) + ", step " + std::to_string(m_figures.steps)
+                          + ": " + outcome.failure;
+    outcome.trail.assign(m_trail.begin(), m_trail.end());
+    outcome.figures = m_figures;
+    return outcome;
+}
+
+}  // namespace
+
+DriveOutcome drive(std::uint64_t seed, std::uint64_t steps, bool trace,
+                   std::atomic<std::uint64_t>* progress)
+{
+    Driver driver(seed, trace);
+    return driver.run(steps, progress);
+}
+
+}  // namespace tilvora::sim
