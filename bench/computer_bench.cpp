@@ -58,7 +58,8 @@ void BM_ChooseComputerMoveLevel2(benchmark::State& bench)
 
 }  // namespace
 
-BENCHMARK(BM_ChooseComputerMoveLevel1);
-BENCHMARK(BM_ChooseComputerMoveLevel2);
+// Repeated, so that the median stands beside the target.
+BENCHMARK(BM_ChooseComputerMoveLevel1)->Repetitions(10)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ChooseComputerMoveLevel2)->Repetitions(10)->ReportAggregatesOnly(true);
 
 BENCHMARK_MAIN();
