@@ -35,7 +35,17 @@ using Clock = std::chrono::steady_clock;
 struct StartReport {
     double seconds = 0;  // from the child's first instruction to its first frame painted
     int widgets = 0;     // widgets in the window at that frame
+    // Where the time went: the application object, the window built, the window shown (and
+    // for the game the deal), then the events up to the first frame.
+    double application = 0;
+    double built = 0;
+    double shown = 0;
 };
+
+double since(Clock::time_point start)
+{
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
 
 // Every message is answered at once; nothing else leaves the process.
 class AnsweringDesktop final : public tilvora::ui::Desktop {
@@ -81,23 +91,30 @@ char* childArgv[] = {childName, nullptr};
 StartReport startGame(const std::filesystem::path& dataDir)
 {
     const auto started = Clock::now();
+    StartReport report;
     QApplication application(childArgc, childArgv);
+    report.application = since(started);
     tilvora::FileStorage storage(tilvora::resolveDataPaths(dataDir));
     tilvora::SeededRandom random(1);
     AnsweringDesktop desktop;
     tilvora::ui::MainWindow window(storage, random, tilvora::AppInfo{"https://tilvora.org/", "credit"},
                                    desktop);
+    report.built = since(started);
     FirstFrame frame(&window);
     window.start();
+    report.shown = since(started);
     application.exec();
-    const double seconds = std::chrono::duration<double>(Clock::now() - started).count();
-    return {seconds, static_cast<int>(window.findChildren<QWidget*>().size())};
+    report.seconds = since(started);
+    report.widgets = static_cast<int>(window.findChildren<QWidget*>().size());
+    return report;
 }
 
 StartReport startBare(int widgets)
 {
     const auto started = Clock::now();
+    StartReport report;
     QApplication application(childArgc, childArgv);
+    report.application = since(started);
     QMainWindow window;
     QMenuBar* bar = window.menuBar();
     QMenu* file = bar->addMenu(QStringLiteral("&File"));
@@ -116,11 +133,14 @@ StartReport startBare(int widgets)
         auto* label = new QLabel(QString::number(i % 7), table);
         label->setGeometry(20 + (i % 20) * 40, 20 + (i / 20) * 60, 33, 73);
     }
+    report.built = since(started);
     FirstFrame frame(&window);
     window.showMaximized();
+    report.shown = since(started);
     application.exec();
-    const double seconds = std::chrono::duration<double>(Clock::now() - started).count();
-    return {seconds, static_cast<int>(window.findChildren<QWidget*>().size())};
+    report.seconds = since(started);
+    report.widgets = static_cast<int>(window.findChildren<QWidget*>().size());
+    return report;
 }
 
 struct Measured {
@@ -194,6 +214,7 @@ int main(int argc, char* argv[])
     inChild([&] { return startBare(widgets); });
 
     std::vector<double> gameSeconds, bareSeconds, gameMiB, bareMiB;
+    std::vector<StartReport> gameReports, bareReports;
     int bareWidgets = 0;
     for (int i = 0; i < starts; ++i) {
         const Measured game = inChild([&] { return startGame(dataDir); });
@@ -203,6 +224,8 @@ int main(int argc, char* argv[])
         bareSeconds.push_back(bare.report.seconds);
         bareMiB.push_back(bare.peakMiB);
         bareWidgets = bare.report.widgets;
+        gameReports.push_back(game.report);
+        bareReports.push_back(bare.report);
     }
     std::filesystem::remove_all(dataDir);
 
@@ -218,5 +241,20 @@ int main(int argc, char* argv[])
                 bareWidgets);
     std::printf("ratio         %8.3fx    %7.3fx    (target: each at most 1.1x)\n",
                 gameTime / bareTime, gamePeak / barePeak);
+    const auto phases = [](const char* name, const std::vector<StartReport>& reports) {
+        std::vector<double> application, built, shown, total;
+        for (const StartReport& r : reports) {
+            application.push_back(r.application);
+            built.push_back(r.built - r.application);
+            shown.push_back(r.shown - r.built);
+            total.push_back(r.seconds - r.shown);
+        }
+        std::printf("%s medians: application %.2f ms, window built %.2f ms, shown %.2f ms, "
+                    "to the first frame %.2f ms\n",
+                    name, median(application) * 1000, median(built) * 1000, median(shown) * 1000,
+                    median(total) * 1000);
+    };
+    phases("main window", gameReports);
+    phases("bare window", bareReports);
     return 0;
 }
