@@ -1,6 +1,7 @@
 // A whole game and its deal, through the real controller with a host that does nothing.
 
 #include "engine/deal.h"
+#include "engine/random.h"
 #include "sim/self_play.h"
 
 #include <benchmark/benchmark.h>
@@ -21,6 +22,32 @@ void BM_Shuffle(benchmark::State& bench)
     random.seed(1);
     for (auto _ : bench)
         benchmark::DoNotOptimize(tilvora::shuffledSlots(random));
+    bench.SetItemsProcessed(bench.iterations());
+}
+
+// Setting up the generator for one deal: the desktop game's reseed, which mixes the clock's
+// value with fresh entropy into a Mersenne Twister, against self-play's seed of its own
+// generator from the game's number.
+void BM_ReseedForADeal(benchmark::State& bench)
+{
+    tilvora::SeededRandom random;
+    double value = 2026.0 / 61;
+    for (auto _ : bench) {
+        random.reseed(value);
+        benchmark::DoNotOptimize(random.next());
+        value += 1e-9;
+    }
+    bench.SetItemsProcessed(bench.iterations());
+}
+
+void BM_SeedSelfPlayGenerator(benchmark::State& bench)
+{
+    GameRandom random;
+    std::uint64_t index = 0;
+    for (auto _ : bench) {
+        random.seed(tilvora::sim::gameSeed(1, index++));
+        benchmark::DoNotOptimize(random.next());
+    }
     bench.SetItemsProcessed(bench.iterations());
 }
 
@@ -78,6 +105,8 @@ void BM_WholeGame(benchmark::State& bench)
 }  // namespace
 
 BENCHMARK(BM_Shuffle)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ReseedForADeal)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_SeedSelfPlayGenerator)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_DealAndOpening)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_WholeGame)->Arg(1)->Arg(2)->Repetitions(5)->ReportAggregatesOnly(true);
 
