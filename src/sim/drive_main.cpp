@@ -78,7 +78,7 @@ int main(int argc, char* argv[])
                 static_cast<unsigned long long>(f.ignored),
                 static_cast<unsigned long long>(f.refusedUnderMessage));
     std::printf("%llu program starts, %llu deals: %llu games ended (%llu deadlocks), %llu abandoned, "
-                "%llu dropped; %llu tutorials, %llu pass notices, %llu Gaple choices\n",
+                "%llu dropped; %llu tutorials, %llu pass notices, %llu Gaple choices, %llu count resets\n",
                 static_cast<unsigned long long>(f.programStarts),
                 static_cast<unsigned long long>(f.deals),
                 static_cast<unsigned long long>(f.gamesEnded),
@@ -87,7 +87,8 @@ int main(int argc, char* argv[])
                 static_cast<unsigned long long>(f.gamesDropped),
                 static_cast<unsigned long long>(f.tutorialGames),
                 static_cast<unsigned long long>(f.passNotices),
-                static_cast<unsigned long long>(f.gapleChoices));
+                static_cast<unsigned long long>(f.gapleChoices),
+                static_cast<unsigned long long>(f.countResets));
     if (outcome.ok)
         return 0;
     std::fprintf(stderr, "broken: %s\nlast events:", outcome.failure.c_str());

@@ -10,7 +10,6 @@
 #include <cstdio>
 #include <deque>
 #include <exception>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <set>
@@ -49,6 +48,8 @@ public:
         return true;
     }
     bool writeResults(const std::string& content) override;
+    // The results file as a previous run left it.
+    void preset(const std::string& content) { m_results = content; }
 
     int wins = 0;     // results recorded since the driver last looked
     int losses = 0;
@@ -145,6 +146,7 @@ public:
     bool quitRequested = false;
     int deals = 0;
     int aborts = 0;
+    int resets = 0;
 
 private:
     Driver& m_driver;
@@ -168,7 +170,7 @@ private:
     EventResult send(Input input);
     void step();
     void checkTable() const;
-    void checkResults(int gameOverBefore, bool abandonable);
+    void checkResults(int gameOverBefore, bool abandonable, bool clearing);
     void checkLiveness() const;
     [[noreturn]] void fail(const std::string& what) const { throw Broken(what); }
     void note(std::string event)
@@ -201,6 +203,8 @@ void DriverHost::showMessage(const std::string& text)
         ++deals;
     else if (text == "Aborting makes you lose this game")
         ++aborts;
+    else if (text == kResetMessage)
+        ++resets;
     m_driver.underMessage(text);
 }
 
@@ -227,7 +231,17 @@ void Driver::underMessage(const std::string& text)
 void Driver::startProgram()
 {
     m_controller.reset();
+    if (m_host)
+        m_figures.countResets += static_cast<std::uint64_t>(m_host->resets);
     m_host = std::make_unique<DriverHost>(*this);
+    // Now and then the files come with counts about to reach 999, so that the reset is met.
+    if (below(6) == 0) {
+        const int total = 995 + below(4);
+        const int wins = below(total + 1);
+        m_storage.preset(ScrambleCode(PadZeros(std::to_string(wins), 3)
+                                      + PadZeros(std::to_string(total - wins), 3))
+                         + "\r\n");
+    }
     m_controller = std::make_unique<Controller>(*m_host, m_storage, m_game, ScreenMetrics{},
                                                 AppInfo{"https://tilvora.org/", "credit"});
     ++m_figures.programStarts;
@@ -388,10 +402,12 @@ void Driver::checkLiveness() const
         fail("the player is to move but holds no card that fits");
 }
 
-void Driver::checkResults(int gameOverBefore, bool abandonable)
+void Driver::checkResults(int gameOverBefore, bool abandonable, bool clearing)
 {
     if (!m_storage.anomaly.empty())
         fail(m_storage.anomaly);
+    if (m_storage.clears != (clearing ? 1 : 0))
+        fail(clearing ? "Clear did not clear the results" : "the results were cleared unasked");
     const int recorded = m_storage.wins + m_storage.losses;
     const int dealt = m_host->deals;
     const int aborts = m_host->aborts;
@@ -458,7 +474,7 @@ void Driver::step()
                           && (input == Input::Menu || input == Input::CloseMain);
 
     const int aborts = m_host->aborts;
-    checkResults(gameOverBefore, abandons);
+    checkResults(gameOverBefore, abandons, input == Input::StatsClear && !result.ignored);
     checkTable();
     checkLiveness();
 
@@ -511,6 +527,8 @@ DriveOutcome Driver::run(std::uint64_t steps, std::atomic<std::uint64_t>* progre
         outcome.failure = "seed " + std::to_string(m_seed) + ", step " + std::to_string(m_figures.steps)
                           + ": " + outcome.failure;
     outcome.trail.assign(m_trail.begin(), m_trail.end());
+    if (m_host)
+        m_figures.countResets += static_cast<std::uint64_t>(m_host->resets);
     outcome.figures = m_figures;
     return outcome;
 }

@@ -23,6 +23,7 @@ struct DriveFigures {
     std::uint64_t passNotices = 0;
     std::uint64_t gapleChoices = 0;
     std::uint64_t refusedUnderMessage = 0;  // events tried while a message was open
+    std::uint64_t countResets = 0;          // the results counts reset at 999 games
 };
 
 struct DriveOutcome {

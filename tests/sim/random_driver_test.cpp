@@ -26,6 +26,7 @@ TEST(RandomDriverTest, runsCleanAndReachesEverySituation)
         EXPECT_GT(f.passNotices, 0u);
         EXPECT_GT(f.gapleChoices, 0u);
         EXPECT_GT(f.refusedUnderMessage, 0u);
+        EXPECT_GT(f.countResets, 0u);
         EXPECT_GT(f.ignored, 0u);
         EXPECT_LT(f.ignored, f.steps);
         // Every deal is a game that ended, was abandoned, was dropped, or still runs.
