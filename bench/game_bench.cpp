@@ -1,7 +1,7 @@
 // A whole game and its deal, through the real controller with a host that does nothing.
 
-#include "engine/deal.h"
-#include "engine/random.h"
+#include "model/random.h"
+#include "play/deal.h"
 #include "sim/self_play.h"
 
 #include <benchmark/benchmark.h>

@@ -5,7 +5,7 @@
 // and their ratios.
 //   startup_bench [STARTS]   (default 15 of each)   run with QT_QPA_PLATFORM=offscreen
 
-#include "engine/random.h"
+#include "model/random.h"
 #include "storage/storage.h"
 #include "ui/main_window.h"
 

@@ -1,7 +1,7 @@
 // The desktop game: one main window on the real files, the real desktop and a fresh generator.
 
 #include "app/command_line.h"
-#include "engine/random.h"
+#include "model/random.h"
 #include "storage/storage.h"
 #include "tilvora/build_settings.h"
 #include "ui/main_window.h"

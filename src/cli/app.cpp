@@ -2,7 +2,7 @@
 
 #include "cli/options.h"
 #include "cli/session.h"
-#include "engine/random.h"
+#include "model/random.h"
 #include "storage/storage.h"
 #include "tilvora/version.h"
 

@@ -3,7 +3,7 @@
 // The host port of tilvora-cli: every effect becomes one line on the output, printed and
 // flushed the moment it happens.
 
-#include "engine/host.h"
+#include "model/host.h"
 
 #include <ostream>
 #include <string>

@@ -124,11 +124,13 @@ EventResult Session::close(Window window)
 
 EventResult Session::tick(int count)
 {
-    // A stopped timer does not fire.
-    if (!m_controller.model().timer.running)
-        return EventResult::ignoredBecause("the turn timer is not running");
-    for (int i = 0; i < count && m_controller.model().timer.running && !ended(); ++i)
-        m_controller.tick();
+    // The first tick says why a stopped timer does not fire; later ones stop with it.
+    if (EventResult first = m_controller.tick(); first.ignored)
+        return first;
+    for (int i = 1; i < count && !ended(); ++i) {
+        if (m_controller.tick().ignored)
+            break;
+    }
     return EventResult::taken();
 }
 

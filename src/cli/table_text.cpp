@@ -1,5 +1,7 @@
 #include "cli/table_text.h"
 
+#include "model/texts.h"
+
 #include <sstream>
 
 namespace tilvora::cli {
@@ -25,8 +27,8 @@ void writeHand(std::ostringstream& out, const Controller& controller, Side side)
 {
     const GameState& state = controller.state();
     const SlotRange range = slotsOf(side);
-    out << "  " << (side == Side::Player ? "Your Cards" : "Computer's Cards")
-        << ": Rest of Card " << state.cardsLeft[side] << ", No. of Pass "
+    out << "  " << (side == Side::Player ? texts::kYourCards : texts::kComputersCards) << ": "
+        << texts::kRestOfCard << ' ' << state.cardsLeft[side] << ", " << texts::kNoOfPass << ' '
         << state.passCount[side] << "\n   ";
     bool any = false;
     for (int slot = range.first; slot <= range.last; ++slot) {
@@ -66,8 +68,8 @@ std::string tableText(const Controller& controller)
         << "\n";
     writeHand(out, controller, Side::Computer);
 
-    out << "  Table: active numbers " << state.activeNumber[kEnd0] << " (Right/Top) and "
-        << state.activeNumber[kEnd1] << " (Left/Bottom)\n   ";
+    out << "  Table: active numbers " << state.activeNumber[kEnd0] << " (" << texts::kRightTop
+        << ") and " << state.activeNumber[kEnd1] << " (" << texts::kLeftBottom << ")\n   ";
     bool any = false;
     for (const int slot : model.stacking) {
         if (state.cards[slot].inHand() || !model.cards[slot].shown)
@@ -86,10 +88,10 @@ std::string tableText(const Controller& controller)
     if (model.bannerShown)
         out << "  Banner: " << state.statusText << "\n";
     if (model.endLabels.shown) {
-        out << "  You Have: " << state.handSum.player << "  Computer Has: "
-            << state.handSum.computer;
+        out << "  " << texts::kYouHave << ' ' << state.handSum.player << "  " << texts::kComputerHas
+            << ' ' << state.handSum.computer;
         if (model.endLabels.deadlockShown)
-            out << "  DEADLOCK!";
+            out << "  " << texts::kDeadlock;
         if (!model.endLabels.result.empty())
             out << "  " << model.endLabels.result;
         out << "\n";
@@ -100,7 +102,7 @@ std::string tableText(const Controller& controller)
         out << "  The screen option panel is open at " << model.screenSetting
             << " (scroll V, click screen-ok)\n";
     if (model.statistics.shown)
-        out << "  Game Statistics: wins " << model.statistics.wins << " (" << model.statistics.pwins
+        out << "  " << texts::kStatisticsTitle << ": wins " << model.statistics.wins << " (" << model.statistics.pwins
             << "), loses " << model.statistics.loses << " (" << model.statistics.ploses
             << ") (click stats-ok)\n";
     if (model.infoWindow.shown && !model.infoWindow.okShown)

@@ -4,7 +4,7 @@
 // hand and on the table, the gaple number and the danger numbers. The level-2 computer sees the
 // player's whole hand; the player never sees any of these values.
 
-#include "engine/game_state.h"
+#include "model/game_state.h"
 
 #include <array>
 

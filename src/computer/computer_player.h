@@ -2,7 +2,7 @@
 
 // The computer player's choice of card and end.
 
-#include "engine/game_state.h"
+#include "model/game_state.h"
 
 #include <optional>
 

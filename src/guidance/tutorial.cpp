@@ -1,26 +1,25 @@
-// The how-to-play tutorial: a guided game in which "NEXT >" makes each move happen, the
-// player's moves demonstrated with the real mouse pointer.
+#include "guidance/tutorial.h"
 
-#include "engine/controller.h"
-#include "guidance/tips.h"
-#include "table/geometry.h"
+#include "model/layout.h"
+#include "model/tips.h"
+#include "table/placement.h"
 
 #include <cmath>
 
 namespace tilvora {
 
-namespace {
+Tutorial::Tutorial(GameState& state, WindowModel& model, Effects& effects, Random& random,
+                   const ScreenMetrics& screen, Deal& deal, Turns& turns, Ending& ending)
+    : Subsystem(state, model, effects),
+      m_random(random),
+      m_screen(screen),
+      m_deal(deal),
+      m_turns(turns),
+      m_ending(ending)
+{
+}
 
-// Pointer units are pixels of a screen with 15 twips per pixel; these factors turn window
-// twips into them, and 50 twips aim just inside the card's edge.
-constexpr double kUnitsPerTwipX = 150.0 / 2230.0;
-constexpr double kUnitsPerTwipY = 150.0 / 2050.0;
-constexpr double kInsideEdge = 50;
-constexpr double kOffScreen = 5000;  // pushes the pointer into the screen's corner
-
-}  // namespace
-
-void Controller::StartTutorial()
+void Tutorial::StartTutorial()
 {
     TutorialState& tutorial = m_state.tutorial;
     tutorial.tutorialOn = true;
@@ -28,20 +27,20 @@ void Controller::StartTutorial()
     tutorial.demoComputerNext = 0;
     tutorial.demoRunning = 0;
     tutorial.computerTurnHeld = 1;
-    restart();  // the game in progress is dropped and not recorded
+    m_deal.restart();  // the game in progress is dropped and not recorded
     m_model.menus.file = false;
     m_model.menus.scr = false;
     m_model.menus.helpscr = false;
 }
 
-void Controller::StopTutorial()
+void Tutorial::StopTutorial()
 {
     stopTimer();
     EndTutorial();
-    restart();
+    m_deal.restart();
 }
 
-void Controller::EndTutorial()
+void Tutorial::EndTutorial()
 {
     TutorialState& tutorial = m_state.tutorial;
     tutorial.tutorialOn = false;
@@ -54,14 +53,15 @@ void Controller::EndTutorial()
         m_model.focus = Focus::None;
 }
 
-void Controller::cmdHow_MouseDown()
+void Tutorial::cmdHow_MouseDown()
 {
-    m_state.tutorial.pointerStartX = kNextButtonPointerX;
-    m_state.tutorial.pointerStartY = kNextButtonPointerY;
-    m_pointerFromNextButton = true;
+    TutorialState& tutorial = m_state.tutorial;
+    tutorial.pointerStartX = layout::kNextButtonPointerX;
+    tutorial.pointerStartY = layout::kNextButtonPointerY;
+    tutorial.pointerFromNextButton = true;
 }
 
-void Controller::NextStep()
+void Tutorial::NextStep()
 {
     TutorialState& tutorial = m_state.tutorial;
     m_state.tipText = std::string(tips::kHeader);
@@ -74,7 +74,7 @@ void Controller::NextStep()
     // yet: it comes now, before any move of the player's is shown.
     if (tutorial.demoComputerNext == 1 || m_state.computerReplyPending) {
         m_state.tipText += tips::kComputerHasMoved;
-        komputer();
+        m_turns.komputer();
         return;
     }
 
@@ -96,12 +96,12 @@ void Controller::NextStep()
     MouseMv();
 }
 
-void Controller::MouseMv()
+void Tutorial::MouseMv()
 {
     TutorialState& tutorial = m_state.tutorial;
     const int slot = m_state.currentSlot;
     const Card& card = m_state.cards[slot];
-    const double scale = screenFactor();
+    const double scale = screenFactor(m_model.screenSetting, m_screen);
     const TwipPoint place = m_model.cards[slot].place;
 
     struct Case {
@@ -121,46 +121,50 @@ void Controller::MouseMv()
         CardView& view = m_model.cards[slot];
         (c.topNumber ? view.topColour : view.bottomColour) = Colour::Red;
 
-        // The end card shows the active number on its far half.
+        // The end card shows the active number on its far half: the top one on an upward
+        // stretch of the arm.
         const int n = m_state.armLength[c.end];
         CardView& endCard = m_model.cards[m_state.endCardSlot[c.end]];
         if (n > 0) {
-            const bool farIsTop = c.end == kEnd0 ? (n <= 7 || n > 21) : (n >= 7 && n <= 20);
+            const bool farIsTop = armPlace(c.end, n).upward;
             (farIsTop ? endCard.topColour : endCard.bottomColour) = Colour::Red;
         }
 
         const double top = place.top * scale;
-        const double half = c.topNumber ? 0 : geometry::kCardHeight * scale / 2;
-        tutorial.pointerOffsetY = (top + half + kInsideEdge) * kUnitsPerTwipY - tutorial.pointerStartY;
-        m_demoTopNumber = c.topNumber;
+        const double half = c.topNumber ? 0 : layout::kCardHeight * scale / 2;
+        tutorial.pointerOffsetY =
+            (top + half + layout::kPointerInsideEdge) * layout::kPointerUnitsPerTwipY - tutorial.pointerStartY;
+        tutorial.demoTopNumber = c.topNumber;
         break;
     }
 
     tutorial.pointerStep = 0;
-    tutorial.pointerOffsetX = (place.left * scale + kInsideEdge) * kUnitsPerTwipX - tutorial.pointerStartX;
-    startTimer(60);
+    tutorial.pointerOffsetX =
+        (place.left * scale + layout::kPointerInsideEdge) * layout::kPointerUnitsPerTwipX - tutorial.pointerStartX;
+    startTimer(layout::kPointerStepInterval);
 }
 
-void Controller::DemoTick()
+void Tutorial::DemoTick()
 {
     TutorialState& tutorial = m_state.tutorial;
     const int step = ++tutorial.pointerStep;
     const int glideSteps = static_cast<int>(
         std::hypot(tutorial.pointerOffsetX, tutorial.pointerOffsetY) / 10);
-    const double k = 15.0 / m_screen.twipsPerPixelX;
+    const double k = layout::kTwipsPerPixel / m_screen.twipsPerPixelX;
     const double targetX = tutorial.pointerStartX + tutorial.pointerOffsetX;
     const double targetY = tutorial.pointerStartY + tutorial.pointerOffsetY;
 
     PointerAim aim;
-    aim.fromNextButton = m_pointerFromNextButton;
-    aim.fromSlot = m_lastDemoSlot;
-    aim.fromTopNumber = m_lastDemoTopNumber;
+    aim.fromNextButton = tutorial.pointerFromNextButton;
+    aim.fromSlot = tutorial.lastDemoSlot;
+    aim.fromTopNumber = tutorial.lastDemoTopNumber;
     aim.slot = m_state.currentSlot;
-    aim.topNumber = m_demoTopNumber;
+    aim.topNumber = tutorial.demoTopNumber;
 
     const auto away = [&] {
         aim.kind = PointerAim::Kind::Away;
-        MoveMouse(static_cast<float>(kOffScreen * k), static_cast<float>(kOffScreen * k), aim);
+        MoveMouse(static_cast<float>(layout::kPointerOffScreen * k),
+                  static_cast<float>(layout::kPointerOffScreen * k), aim);
     };
     const auto onCard = [&] {
         aim.kind = PointerAim::Kind::OnCard;
@@ -185,27 +189,27 @@ void Controller::DemoTick()
     } else if (step == glideSteps + 10) {
         tutorial.pointerStartX += tutorial.pointerOffsetX;
         tutorial.pointerStartY += tutorial.pointerOffsetY;
-        m_pointerFromNextButton = false;
-        m_lastDemoSlot = m_state.currentSlot;
-        m_lastDemoTopNumber = m_demoTopNumber;
+        tutorial.pointerFromNextButton = false;
+        tutorial.lastDemoSlot = m_state.currentSlot;
+        tutorial.lastDemoTopNumber = tutorial.demoTopNumber;
         tutorial.demoRunning = 0;
         tutorial.tutorialFresh = 0;
 
-        const bool laid = layCurrentCard();
-        m_state.statusText = turnText("Computer's Turn");
+        const bool laid = layCurrentCard(m_state, m_model, m_effects);
+        m_state.statusText = turnText(texts::kComputersTurn);
         const Card& card = m_state.cards[m_state.currentSlot];
         m_state.tipText = tips::demonstratedCardTip(card.topNumber, card.bottomNumber);
         if (laid) {
             --m_state.cardsLeft.player;
-            player_akhir();
+            m_ending.player_akhir();
         }
     }
 }
 
-void Controller::MoveMouse(float x, float y, const PointerAim& aim)
+void Tutorial::MoveMouse(float x, float y, const PointerAim& aim)
 {
     // Halves go to the even neighbour.
-    m_host.setPointer(static_cast<int>(std::nearbyint(x)), static_cast<int>(std::nearbyint(y)), aim);
+    m_effects.setPointer(static_cast<int>(std::nearbyint(x)), static_cast<int>(std::nearbyint(y)), aim);
 }
 
 }  // namespace tilvora

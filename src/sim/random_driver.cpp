@@ -203,7 +203,7 @@ void DriverHost::showMessage(const std::string& text)
         ++deals;
     else if (text == "Aborting makes you lose this game")
         ++aborts;
-    else if (text == kResetMessage)
+    else if (text == texts::kResetMessage)
         ++resets;
     m_driver.underMessage(text);
 }
@@ -286,7 +286,7 @@ EventResult Driver::send(Input input)
     case Input::Stop: note("click stop"); return c.clickStop();
     case Input::ScreenOk: note("click screenok"); return c.clickScreenOk();
     case Input::Scroll: {
-        const int value = kMinScreenSetting + below(kMaxScreenSetting - kMinScreenSetting + 1);
+        const int value = layout::kScreenSettingMin + below(layout::kScreenSettingMax - layout::kScreenSettingMin + 1);
         note("scroll " + std::to_string(value));
         return c.scroll(value);
     }

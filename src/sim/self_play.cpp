@@ -100,7 +100,7 @@ SelfPlay::SelfPlay(int computerLevel, PlayerKind player)
     : m_player(player), m_controller(m_host, m_storage, m_random, ScreenMetrics{}, AppInfo{})
 {
     // The files as a player who chose the computer's level would have left them.
-    m_storage.writeSettings(formatSettings(1, computerLevel, kMaxScreenSetting));
+    m_storage.writeSettings(formatSettings(1, computerLevel, layout::kScreenSettingMax));
     CheckResultsFile(m_storage);
 }
 

@@ -126,7 +126,7 @@ void RecordResult(Storage& storage, int mode,
     if (counts.wins + counts.losses > 998) {
         counts = {};
         if (showMessage)
-            showMessage(std::string(kResetMessage));
+            showMessage(std::string(texts::kResetMessage));
     }
 
     // Both counts are written with three digits, so that a field that unscrambled short

@@ -3,6 +3,7 @@
 // The results file: the win and loss counts, three digits each, scrambled into twelve
 // characters, then any further characters (kept in place) and CR LF.
 
+#include "model/texts.h"
 #include "storage/storage.h"
 
 #include <functional>
@@ -29,12 +30,9 @@ inline constexpr int kClearCounts = 0;
 inline constexpr int kRecordWin = 1;
 inline constexpr int kRecordLoss = 2;
 
-inline constexpr std::string_view kResetMessage =
-    "No. of Game has reached 999. Reset to 0 again.";
-
 // RecordResult: count a win (1), a loss (2) or clear both (0); other modes do nothing. With
 // 999 or more games stored the counts are first zeroed and `showMessage` is called with
-// kResetMessage before the file is written. When the file cannot be read nothing is recorded
+// texts::kResetMessage before the file is written. When the file cannot be read nothing is recorded
 // and nothing is shown; when it cannot be written it keeps its old content.
 void RecordResult(Storage& storage, int mode,
                   const std::function<void(const std::string&)>& showMessage);

@@ -45,7 +45,7 @@ LoadedSettings parseSettings(const std::optional<std::string>& content, Settings
     loaded.settings.computerLevel = levelFrom(characterAt(text, 2));
 
     const int screen = leadingNumber(text.size() > 4 ? text.substr(4, 2) : std::string_view{});
-    if (screen < kMinScreenSetting || screen > kMaxScreenSetting)
+    if (screen < layout::kScreenSettingMin || screen > layout::kScreenSettingMax)
         return loaded;
     loaded.settings.screenSetting = screen;
     loaded.ok = true;
@@ -70,6 +70,23 @@ Settings LoadSettings(Storage& storage, Settings start)
 bool SaveSettings(Storage& storage, int playerLevel, int computerLevel, int screenSetting)
 {
     return storage.writeSettings(formatSettings(playerLevel, computerLevel, screenSetting));
+}
+
+Settings SettingsKeeper::load(const Settings& current)
+{
+    // A change that could not be written is not read back over; the results file is looked
+    // at all the same.
+    if (m_unsaved) {
+        CheckResultsFile(m_storage);
+        return current;
+    }
+    return LoadSettings(m_storage, current);
+}
+
+void SettingsKeeper::save(const Settings& settings)
+{
+    m_unsaved = !SaveSettings(m_storage, settings.playerLevel, settings.computerLevel,
+                              settings.screenSetting);
 }
 
 }  // namespace tilvora

@@ -3,6 +3,7 @@
 // The settings file: one line "P/C/SS" and CR LF, the player level, the computer level and
 // the screen setting (70..99).
 
+#include "model/layout.h"
 #include "storage/storage.h"
 
 #include <optional>
@@ -11,13 +12,10 @@
 
 namespace tilvora {
 
-inline constexpr int kMinScreenSetting = 70;
-inline constexpr int kMaxScreenSetting = 99;
-
 struct Settings {
     int playerLevel = 1;
     int computerLevel = 1;
-    int screenSetting = kMaxScreenSetting;
+    int screenSetting = layout::kScreenSettingMax;
 
     bool operator==(const Settings&) const = default;
 };
@@ -49,5 +47,20 @@ Settings LoadSettings(Storage& storage, Settings start = {});
 
 // SaveSettings: write the file; false when it could not be written.
 bool SaveSettings(Storage& storage, int playerLevel, int computerLevel, int screenSetting);
+
+// The settings in force for a run: read at every start, written at every change. A change
+// that could not be written still applies for the rest of the run.
+class SettingsKeeper {
+public:
+    explicit SettingsKeeper(Storage& storage) : m_storage(storage) {}
+
+    // What a start applies, given the levels and screen setting in force.
+    Settings load(const Settings& current);
+    void save(const Settings& settings);
+
+private:
+    Storage& m_storage;
+    bool m_unsaved = false;
+};
 
 }  // namespace tilvora

@@ -1,6 +1,6 @@
 #include "table/placement.h"
 
-#include "table/geometry.h"
+#include "model/layout.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,33 +11,22 @@ namespace tilvora {
 ArmPlace armPlace(int end, int n)
 {
     assert(n >= 1);
+    const auto& stretches = layout::kArms[end];
+    const layout::ArmStretch* stretch = &stretches[std::size(stretches) - 1];
+    for (const layout::ArmStretch& s : stretches) {
+        if (n <= s.lastCard) {
+            stretch = &s;
+            break;
+        }
+    }
     ArmPlace place;
-    if (end == kEnd0) {
-        // Up the centre column above the opening card, down column +1, up column +2.
-        if (n <= 7) {
-            place = {0, n + 6, true, {}, {}};
-        } else if (n <= 21) {
-            place = {1, 21 - n, false, {}, {}};
-            if (n == 8)
-                place.connector = 0, place.connectorPlace = {7320, 2280};
-        } else {
-            place = {2, n - 22, true, {}, {}};
-            if (n == 22)
-                place.connector = 1, place.connectorPlace = {8280, 8160};
-        }
-    } else {
-        // Down the centre column below the opening card, up column -1, down column -2.
-        if (n <= 6) {
-            place = {0, 6 - n, false, {}, {}};
-        } else if (n <= 20) {
-            place = {-1, n - 7, true, {}, {}};
-            if (n == 7)
-                place.connector = 1, place.connectorPlace = {6360, 8160};
-        } else {
-            place = {-2, 34 - n, false, {}, {}};
-            if (n == 21)
-                place.connector = 0, place.connectorPlace = {5400, 2280};
-        }
+    place.column = stretch->column;
+    place.upward = stretch->upward;
+    const int along = n - stretch->firstCard;
+    place.position = stretch->firstPosition + (stretch->upward ? along : -along);
+    if (n == stretch->firstCard && stretch->connector >= 0) {
+        place.connector = stretch->connector;
+        place.connectorPlace = stretch->connectorPlace;
     }
     return place;
 }
@@ -96,16 +85,30 @@ Placement Cocok(GameState& state, WindowModel& model)
     state.end1RequestedByPlayer = 0;
 
     Placement placement{true, end, model.cards[slot].place,
-                        geometry::tablePlace(place.column, place.position)};
+                        layout::tablePlace(place.column, place.position)};
     model.cards[slot].place = placement.to;
     state.endCardSlot[end] = slot;
     return placement;
 }
 
+bool layCurrentCard(GameState& state, WindowModel& model, Effects& effects)
+{
+    effects.stopTimer();
+    const Placement placement = Cocok(state, model);
+    if (!placement.laid)
+        return false;
+    // No glide when the player holds no card that fits the new ends.
+    if (state.NoMatchingCard(Side::Player) == 0) {
+        if (auto path = glidePath(placement.from, placement.to); !path.empty())
+            effects.cardGlides(state.currentSlot, path);
+    }
+    return true;
+}
+
 std::vector<TwipPoint> glidePath(TwipPoint from, TwipPoint to)
 {
     const int distance = to.left - from.left;
-    if (std::abs(distance) < geometry::kMinimumGlideDistance)
+    if (std::abs(distance) < layout::kMinimumGlideDistance)
         return {};
 
     const int step = static_cast<int>(std::floor(distance / 5.0));

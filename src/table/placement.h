@@ -1,9 +1,11 @@
 #pragma once
 
-// Cocok, the placement of a card on the line, and the glide (moving) that shows it arrive.
+// Cocok ("fit"), the placement of a card on the line, and the glide (moving) that shows it
+// arrive.
 
-#include "engine/game_state.h"
-#include "engine/window_model.h"
+#include "model/effects.h"
+#include "model/game_state.h"
+#include "model/window_model.h"
 
 #include <optional>
 #include <vector>
@@ -34,6 +36,10 @@ struct Placement {
 // number, the arm, the end card, the stacking, the colours and the connectors. A card that fits
 // neither end is not laid (cardWasLaid 0) and nothing changes. The caller stops the turn timer.
 Placement Cocok(GameState& state, WindowModel& model);
+
+// Stop the turn timer, Cocok, and hint the card's glide while the player still holds a card
+// that fits; true when the card was laid.
+bool layCurrentCard(GameState& state, WindowModel& model, Effects& effects);
 
 // The glide's places from `from` towards `to`, about a fifth of the horizontal distance a step,
 // the first at `from`. Empty when the horizontal distance is under 5 twips: the step could not

@@ -1,7 +1,7 @@
-// The player's move by mouse and keyboard, and the Gaple choice of the end.
+#include "table/player_move.h"
 
-#include "engine/controller.h"
-#include "guidance/tips.h"
+#include "model/tips.h"
+#include "table/placement.h"
 
 namespace tilvora {
 
@@ -17,7 +17,12 @@ void paintNumbers(WindowModel& model, int slot, Colour colour)
 
 }  // namespace
 
-bool Controller::isGapleCard(int slot) const
+PlayerMove::PlayerMove(GameState& state, WindowModel& model, Effects& effects, Steps& steps)
+    : Subsystem(state, model, effects), m_steps(steps)
+{
+}
+
+bool PlayerMove::isGapleCard(int slot) const
 {
     const Card& card = m_state.cards[slot];
     const int end0 = m_state.activeNumber[kEnd0];
@@ -27,7 +32,7 @@ bool Controller::isGapleCard(int slot) const
             (card.bottomNumber == end0 && card.topNumber == end1));
 }
 
-EventResult Controller::k_DblClick(int slot)
+EventResult PlayerMove::k_DblClick(int slot)
 {
     if (m_state.tutorial.tutorialOn)
         return EventResult::ignoredBecause("the tutorial lays the player's cards");
@@ -52,10 +57,10 @@ EventResult Controller::k_DblClick(int slot)
     return EventResult::taken();
 }
 
-EventResult Controller::mulai_Click()
+EventResult PlayerMove::mulai_Click()
 {
     if (m_model.screenPanelOpen)
-        CloseScreenPanel();
+        m_steps.closeScreenPanel();
     if (m_state.computerReplyPending)
         return EventResult::ignoredBecause(kReplyPending);
 
@@ -64,19 +69,19 @@ EventResult Controller::mulai_Click()
         m_state.tipText = std::string(tips::kHeader);
         m_state.currentSlot = slot;
         m_state.keyboardSlot = kNoSelection;
-        if (layCurrentCard()) {
+        if (layCurrentCard(m_state, m_model, m_effects)) {
             --m_state.cardsLeft.player;
-            player_akhir();
+            m_steps.playerCardLaid();
         }
     }
     m_state.cardWasLaid = 0;
     return EventResult::taken();
 }
 
-EventResult Controller::mulai_KeyPress(int key)
+EventResult PlayerMove::mulai_KeyPress(int key)
 {
     if (m_model.screenPanelOpen)
-        CloseScreenPanel();
+        m_steps.closeScreenPanel();
     if (key != 'p' && key != 'P')
         return EventResult::taken();
     if (m_state.computerReplyPending)
@@ -100,60 +105,60 @@ EventResult Controller::mulai_KeyPress(int key)
     return EventResult::taken();
 }
 
-void Controller::openGapleChoice(int slot, bool withTips)
+void PlayerMove::openGapleChoice(int slot, bool withTips)
 {
     const int end0 = m_state.activeNumber[kEnd0];
     const int end1 = m_state.activeNumber[kEnd1];
     GapleChoiceView& choice = m_model.gapleChoice;
     choice.open = true;
     m_model.bannerShown = true;
-    m_state.statusText = "'Gaple!'   Choose One";
+    m_state.statusText = texts::kGapleChooseOne;
     // Each button shows the number that both ends will show when it is pressed.
-    choice.leftCaption = "Gaple  " + std::to_string(end0);
-    choice.rightCaption = "Gaple  " + std::to_string(end1);
+    choice.leftCaption = std::string(texts::kGapleButtonPrefix) + std::to_string(end0);
+    choice.rightCaption = std::string(texts::kGapleButtonPrefix) + std::to_string(end1);
     m_model.focus = Focus::Hilang;
     if (withTips)
         m_state.tipText = tips::gapleChoiceTip(end0, end1);
     m_state.currentSlot = slot;
 }
 
-void Controller::closeGapleChoice()
+void PlayerMove::closeGapleChoice()
 {
     m_model.gapleChoice.open = false;
     m_model.focus = Focus::Mulai;
 }
 
-void Controller::kiri_Click()
+void PlayerMove::kiri_Click()
 {
     m_state.end1RequestedByPlayer = 1;
     layGapleCard();
 }
 
-void Controller::kanan_Click()
+void PlayerMove::kanan_Click()
 {
     layGapleCard();
 }
 
-void Controller::layGapleCard()
+void PlayerMove::layGapleCard()
 {
     m_state.tipText = std::string(tips::kHeader);
     closeGapleChoice();
     m_model.bannerShown = false;
     // The card fits the chosen end by construction.
-    layCurrentCard();
+    layCurrentCard(m_state, m_model, m_effects);
     --m_state.cardsLeft.player;
-    player_akhir();
+    m_steps.playerCardLaid();
 }
 
-void Controller::canc_Click()
+void PlayerMove::canc_Click()
 {
     m_state.tipText = std::string(tips::kHeader);
     tips::GeneralTip(m_state.tipText, m_state.activeNumber[kEnd0], m_state.activeNumber[kEnd1]);
-    m_state.statusText = turnText("Your Turn");
+    m_state.statusText = turnText(texts::kYourTurn);
     closeGapleChoice();
 }
 
-void Controller::hilang_KeyPress(int key)
+void PlayerMove::hilang_KeyPress(int key)
 {
     if (key == kKeyEsc)
         canc_Click();

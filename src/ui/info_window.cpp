@@ -1,6 +1,7 @@
 #include "ui/info_window.h"
 
-#include "ui/layout.h"
+#include "model/layout.h"
+#include "model/texts.h"
 #include "ui/scaling.h"
 #include "ui/widgets.h"
 
@@ -16,11 +17,11 @@ namespace {
 constexpr Qt::WindowFlags kFixedToolWindow = Qt::Dialog | Qt::CustomizeWindowHint |
                                              Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
 
-TextLabel* placedLabel(const layout::Label& design, const QString& text, QWidget* parent)
+TextLabel* placedLabel(const layout::Label& design, const QString& caption, QWidget* parent)
 {
     auto* label = new TextLabel(design.look, parent);
     label->setGeometry(toPixels(design.rect, 1.0));
-    label->setText(text);
+    label->setText(caption);
     return label;
 }
 
@@ -66,7 +67,7 @@ InfoWindow::InfoWindow(QWidget* parent) : QWidget(parent, kFixedToolWindow)
 {
     using namespace layout;
     setObjectName(QStringLiteral("infoWindow"));
-    setWindowTitle(QStringLiteral("About this program"));
+    setWindowTitle(text(texts::kAboutTitle));
     setFixedSize(toPixels(kInfoClientWidth, 1.0), toPixels(kInfoClientHeight, 1.0));
     setAutoFillBackground(true);
     QPalette colours = palette();
@@ -75,10 +76,10 @@ InfoWindow::InfoWindow(QWidget* parent) : QWidget(parent, kFixedToolWindow)
 
     // The emblem's labels lie beneath the body, which covers the emblem when it shows.
     for (int i = 0; i < 2; ++i) {
-        placedLabel(kEmblemZero[i], QStringLiteral("0"), this)
+        placedLabel(kEmblemZero[i], text(texts::kEmblemZero), this)
             ->setObjectName(QStringLiteral("emblemZero(%1)").arg(i));
     }
-    placedLabel(kEmblemGaple, QStringLiteral("Gaple"), this)
+    placedLabel(kEmblemGaple, text(texts::kEmblemGaple), this)
         ->setObjectName(QStringLiteral("emblemGaple"));
     (new Emblem(this))->setGeometry(rect());
 
@@ -96,7 +97,7 @@ InfoWindow::InfoWindow(QWidget* parent) : QWidget(parent, kFixedToolWindow)
     m_body = placedLabel(kInfoBody, QString(), this);
     m_body->setObjectName(QStringLiteral("additional"));
 
-    m_ok = new QPushButton(QStringLiteral("OK"), this);
+    m_ok = new QPushButton(text(texts::kOk), this);
     m_ok->setObjectName(QStringLiteral("ctrcom"));
     m_ok->setGeometry(toPixels(kInfoOk.rect, 1.0));
     m_ok->setFont(designFont(Face::Sans, kInfoOk.points));
@@ -108,7 +109,7 @@ void InfoWindow::render(const InfoWindowView& view, const QString& homePage)
 {
     setWindowTitle(QString::fromStdString(view.title));
     m_heading->setText(QString::fromStdString(view.heading));
-    m_link->setText(QString::fromLatin1(layout::kInfoLinkPrefix) + homePage);
+    m_link->setText(text(texts::kLinkPrefix) + homePage);
     m_body->setText(QString::fromStdString(view.body));
     m_body->setVisible(view.bodyShown);
     m_ok->setVisible(view.okShown);

@@ -3,7 +3,7 @@
 // infoWindow: the one small secondary window, serving as the About box, the tips window and
 // the pass notice.
 
-#include "engine/window_model.h"
+#include "model/window_model.h"
 
 #include <QWidget>
 

@@ -1,8 +1,11 @@
 #include "ui/main_window.h"
 
+#include "model/layout.h"
+#include "model/texts.h"
+#include "ui/card_glide.h"
 #include "ui/info_window.h"
-#include "ui/layout.h"
 #include "ui/scaling.h"
+#include "ui/screen_panel.h"
 #include "ui/statistics_window.h"
 #include "ui/widgets.h"
 
@@ -13,14 +16,10 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
-#include <QScrollBar>
-#include <QSignalBlocker>
 
 namespace tilvora::ui {
 
 namespace {
-
-constexpr int kGlideStepMs = 30;
 
 TextLabel* makeLabel(const layout::LabelLook& look, const QString& name, const QString& text,
                      QWidget* parent)
@@ -100,8 +99,8 @@ ScreenMetrics currentScreenMetrics()
 {
     ScreenMetrics metrics;
     if (const QScreen* screen = QGuiApplication::primaryScreen())
-        metrics.heightTwips = screen->availableGeometry().height() * kTwipsPerPixel;
-    metrics.twipsPerPixelX = kTwipsPerPixel;
+        metrics.heightTwips = screen->availableGeometry().height() * layout::kTwipsPerPixel;
+    metrics.twipsPerPixelX = layout::kTwipsPerPixel;
     return metrics;
 }
 
@@ -111,10 +110,11 @@ MainWindow::MainWindow(Storage& storage, Random& random, AppInfo app, Desktop& d
       m_desktop(desktop),
       m_host(*this, desktop),
       m_controller(m_host, storage, random, screen, app),
-      m_homePage(QString::fromStdString(app.homePage))
+      m_homePage(QString::fromStdString(app.homePage)),
+      m_glides(new CardGlides(this))
 {
     setObjectName(QStringLiteral("mejautama"));
-    setWindowTitle(QStringLiteral("Tilvora"));
+    setWindowTitle(text(texts::kMainTitle));
     setWindowIcon(gameIcon());
     QPalette colours = palette();
     colours.setColor(QPalette::Window, toColor(layout::kMainBack));
@@ -128,21 +128,12 @@ MainWindow::MainWindow(Storage& storage, Random& random, AppInfo app, Desktop& d
     m_stats = new StatisticsWindow(this);
     connect(m_info, &InfoWindow::okClicked, this, [this] { deliver([this] { m_controller.clickPassOk(); }); });
     connect(m_info, &InfoWindow::linkClicked, this, [this] { deliver([this] { m_controller.clickLink(); }); });
-    connect(m_info, &InfoWindow::closedByFrame, this, [this] {
-        deliver([this] {
-            // Closed by the user, the window starts afresh at its design place; a pass notice
-            // closed so only acts as its OK.
-            const bool passNotice = m_controller.model().infoWindow.okShown;
-            if (!m_controller.closeInfo().ignored && !passNotice)
-                m_infoFresh = true;
-        });
-    });
+    connect(m_info, &InfoWindow::closedByFrame, this, [this] { deliver([this] { m_controller.closeInfo(); }); });
     connect(m_stats, &StatisticsWindow::okClicked, this, [this] { deliver([this] { m_controller.clickStatsOk(); }); });
     connect(m_stats, &StatisticsWindow::clearClicked, this, [this] { deliver([this] { m_controller.clickStatsClear(); }); });
     connect(m_stats, &StatisticsWindow::closedByFrame, this, [this] { deliver([this] { m_controller.closeStats(); }); });
 
-    m_glideTimer.setInterval(kGlideStepMs);
-    connect(&m_glideTimer, &QTimer::timeout, this, &MainWindow::advanceGlides);
+    connect(m_glides, &CardGlides::stepped, this, &MainWindow::placeCard);
 
     render();
 }
@@ -166,17 +157,13 @@ void MainWindow::start()
 
 // ---- Building --------------------------------------------------------------------------
 
-QAction* MainWindow::menuEntry(QMenu* menu, const QString& caption, MenuCommand command,
+QAction* MainWindow::menuEntry(QMenu* menu, std::string_view caption, MenuCommand command,
                                const char* name)
 {
-    QAction* action = menu->addAction(caption);
+    QAction* action = menu->addAction(text(caption));
     action->setObjectName(QString::fromLatin1(name));
-    connect(action, &QAction::triggered, this, [this, command] {
-        // "&Tips of Game" puts the window in the corner every time, even where it already is.
-        if (command == MenuCommand::Tips)
-            m_infoPlaceAgain = true;
-        deliver([this, command] { m_controller.menu(command); });
-    });
+    connect(action, &QAction::triggered, this,
+            [this, command] { deliver([this, command] { m_controller.menu(command); }); });
     return action;
 }
 
@@ -184,33 +171,33 @@ void MainWindow::buildMenus()
 {
     QMenuBar* bar = menuBar();
 
-    m_fileMenu = bar->addMenu(QStringLiteral("&File"));
+    m_fileMenu = bar->addMenu(text(texts::kMenuFile));
     m_fileMenu->menuAction()->setObjectName(QStringLiteral("file"));
-    QMenu* playerLevel = m_fileMenu->addMenu(QStringLiteral("&Player Level"));
-    m_playerLevel[0] = menuEntry(playerLevel, QStringLiteral("Level 1"), MenuCommand::PlayerLevel1, "pl1");
-    m_playerLevel[1] = menuEntry(playerLevel, QStringLiteral("Level 2"), MenuCommand::PlayerLevel2, "pl2");
-    QMenu* computerLevel = m_fileMenu->addMenu(QStringLiteral("&Computer Level"));
-    m_computerLevel[0] = menuEntry(computerLevel, QStringLiteral("Level &1"), MenuCommand::ComputerLevel1, "cl1");
-    m_computerLevel[1] = menuEntry(computerLevel, QStringLiteral("Level &2"), MenuCommand::ComputerLevel2, "cl2");
+    QMenu* playerLevel = m_fileMenu->addMenu(text(texts::kMenuPlayerLevel));
+    m_playerLevel[0] = menuEntry(playerLevel, texts::kMenuPlayerLevel1, MenuCommand::PlayerLevel1, "pl1");
+    m_playerLevel[1] = menuEntry(playerLevel, texts::kMenuPlayerLevel2, MenuCommand::PlayerLevel2, "pl2");
+    QMenu* computerLevel = m_fileMenu->addMenu(text(texts::kMenuComputerLevel));
+    m_computerLevel[0] = menuEntry(computerLevel, texts::kMenuComputerLevel1, MenuCommand::ComputerLevel1, "cl1");
+    m_computerLevel[1] = menuEntry(computerLevel, texts::kMenuComputerLevel2, MenuCommand::ComputerLevel2, "cl2");
     for (QAction* level : {m_playerLevel[0], m_playerLevel[1], m_computerLevel[0], m_computerLevel[1]})
         level->setCheckable(true);
-    menuEntry(m_fileMenu, QStringLiteral("&New Game"), MenuCommand::NewGame, "rg");
-    menuEntry(m_fileMenu, QStringLiteral("&Statistics"), MenuCommand::Statistics, "stat");
-    menuEntry(m_fileMenu, QStringLiteral("&Exit"), MenuCommand::Exit, "exit");
+    menuEntry(m_fileMenu, texts::kMenuNewGame, MenuCommand::NewGame, "rg");
+    menuEntry(m_fileMenu, texts::kMenuStatistics, MenuCommand::Statistics, "stat");
+    menuEntry(m_fileMenu, texts::kMenuExit, MenuCommand::Exit, "exit");
 
-    QMenu* help = bar->addMenu(QStringLiteral("&Help"));
+    QMenu* help = bar->addMenu(text(texts::kMenuHelp));
     help->menuAction()->setObjectName(QStringLiteral("help"));
-    menuEntry(help, QStringLiteral("&About"), MenuCommand::About, "author");
-    menuEntry(help, QStringLiteral("&Tips of Game"), MenuCommand::Tips, "tips");
-    menuEntry(help, QStringLiteral("&Go to Homepage"), MenuCommand::Homepage, "go");
-    m_helpScreen = menuEntry(help, QStringLiteral("Screen&Option"), MenuCommand::HelpScreen, "helpscr");
+    menuEntry(help, texts::kMenuAbout, MenuCommand::About, "author");
+    menuEntry(help, texts::kMenuTips, MenuCommand::Tips, "tips");
+    menuEntry(help, texts::kMenuHomepage, MenuCommand::Homepage, "go");
+    m_helpScreen = menuEntry(help, texts::kMenuScreen, MenuCommand::HelpScreen, "helpscr");
 
     // Two commands on the menu bar itself.
-    m_screen = bar->addAction(QStringLiteral("Screen&Option"));
+    m_screen = bar->addAction(text(texts::kMenuScreen));
     m_screen->setObjectName(QStringLiteral("scr"));
     connect(m_screen, &QAction::triggered, this,
             [this] { deliver([this] { m_controller.menu(MenuCommand::Screen); }); });
-    m_howTo = bar->addAction(QStringLiteral("HowTo&Play"));
+    m_howTo = bar->addAction(text(texts::kMenuHowTo));
     m_howTo->setObjectName(QStringLiteral("how"));
     connect(m_howTo, &QAction::triggered, this,
             [this] { deliver([this] { m_controller.menu(MenuCommand::HowTo); }); });
@@ -222,14 +209,17 @@ void MainWindow::buildTable()
     m_surface = new TableSurface(this);
     setCentralWidget(m_surface);
 
+    const std::string_view counterCaptions[4] = {texts::kRestOfCard, texts::kRestOfCard,
+                                                 texts::kNoOfPass, texts::kNoOfPass};
     for (int i = 0; i < 4; ++i) {
         m_counterCaptions[i] = makeLabel(kCounterCaption[i].look, QStringLiteral("Label1(%1)").arg(i),
-                                         QString::fromLatin1(kCounterCaptionText[i]), m_surface);
+                                         text(counterCaptions[i]), m_surface);
         m_counters[i] = makeLabel(kCounter[i].look, QStringLiteral("sisa(%1)").arg(i), QString(), m_surface);
     }
+    const std::string_view handCaptions[2] = {texts::kComputersCards, texts::kYourCards};
     for (int i = 0; i < 2; ++i) {
         m_handCaptions[i] = makeLabel(kHandCaption[i].look, QStringLiteral("Label7(%1)").arg(i),
-                                      QString::fromLatin1(kHandCaptionText[i]), m_surface);
+                                      text(handCaptions[i]), m_surface);
     }
 
     for (int slot = 0; slot < kSlotCount; ++slot) {
@@ -242,24 +232,24 @@ void MainWindow::buildTable()
 
     m_banner = makeLabel(kBanner.look, QStringLiteral("tanda"), QString(), m_surface);
     m_banner->hide();
-    static constexpr const char* kEndTexts[6] = {"DEADLOCK!", "You Have:", "Computer Has:", "0", "0",
-                                                 "DEADLOCK!"};
+    const std::string_view endTexts[6] = {texts::kDeadlock, texts::kYouHave, texts::kComputerHas,
+                                          texts::kNoCount, texts::kNoCount, texts::kDeadlock};
     for (int i = 0; i < 6; ++i) {
         m_endLabels[i] = makeLabel(kEndLabel[i].look, QStringLiteral("akhir(%1)").arg(i),
-                                   QString::fromLatin1(kEndTexts[i]), m_surface);
+                                   text(endTexts[i]), m_surface);
         m_endLabels[i]->hide();
     }
 
-    m_right = makeButton(QStringLiteral("kanan"), QStringLiteral("Right/Top"), m_surface);
-    m_left = makeButton(QStringLiteral("kiri"), QStringLiteral("Left/Bottom"), m_surface);
-    m_cancel = makeButton(QStringLiteral("canc"), QStringLiteral("Cancel"), m_surface);
+    m_right = makeButton(QStringLiteral("kanan"), text(texts::kRightTop), m_surface);
+    m_left = makeButton(QStringLiteral("kiri"), text(texts::kLeftBottom), m_surface);
+    m_cancel = makeButton(QStringLiteral("canc"), text(texts::kCancel), m_surface);
     for (QPushButton* button : {m_right, m_left, m_cancel})
         button->hide();
     connect(m_right, &QPushButton::clicked, this, [this] { deliver([this] { m_controller.clickRight(); }); });
     connect(m_left, &QPushButton::clicked, this, [this] { deliver([this] { m_controller.clickLeft(); }); });
     connect(m_cancel, &QPushButton::clicked, this, [this] { deliver([this] { m_controller.clickCancel(); }); });
 
-    m_discard = new KeyHolderButton(QStringLiteral("Discard"), m_surface);
+    m_discard = new KeyHolderButton(text(texts::kDiscard), m_surface);
     m_discard->setObjectName(QStringLiteral("mulai"));
     m_discard->setGeometry(toPixels(kDiscardButton, 1.0));
     m_keyCatcher = new KeyHolderButton(QString(), m_surface);
@@ -267,17 +257,17 @@ void MainWindow::buildTable()
     m_keyCatcher->setGeometry(toPixels(kKeyCatcher, 1.0));
 
     m_tutorialHint = makeLabel(kTutorialHint.look, QStringLiteral("lblHow"),
-                               QString::fromLatin1(kTutorialHintText), m_surface);
+                               text(texts::kTutorialHint), m_surface);
     m_tutorialHint->setGeometry(toPixels(kTutorialHint.rect, 1.0));
-    m_next = new NextButton(QStringLiteral("NEXT >"), m_surface);
+    m_next = new NextButton(text(texts::kNext), m_surface);
     m_next->setObjectName(QStringLiteral("cmdHow"));
     m_next->setGeometry(toPixels(kNextButton.rect, 1.0));
     m_next->setFont(designFont(Face::Sans, kNextButton.points));
-    m_stop = makeButton(QStringLiteral("cmdCL"), QStringLiteral("Stop"), m_surface);
+    m_stop = makeButton(QStringLiteral("cmdCL"), text(texts::kStop), m_surface);
     m_stop->setGeometry(toPixels(kStopButton.rect, 1.0));
     m_stop->setFont(designFont(Face::Sans, kStopButton.points));
     m_tipsPointer = makeLabel(kTipsPointer.look, QStringLiteral("gttip"),
-                              QString::fromLatin1(kTipsPointerText), m_surface);
+                              text(texts::kTipsPointer), m_surface);
     m_tipsPointer->setGeometry(toPixels(kTipsPointer.rect, 1.0));
     for (QWidget* control : std::initializer_list<QWidget*>{m_tutorialHint, m_next, m_stop, m_tipsPointer})
         control->hide();
@@ -292,35 +282,11 @@ void MainWindow::buildTable()
 
 void MainWindow::buildScreenPanel()
 {
-    using namespace layout;
-    m_screenTitle = makeLabel(kScreenTitle.look, QStringLiteral("ScreenControl"),
-                              QStringLiteral("SCREEN CONTROL"), m_surface);
-    m_screenTitle->setGeometry(toPixels(kScreenTitle.rect, 1.0));
-    m_minMax = makeLabel(kScreenMinMax.look, QStringLiteral("MinMax"),
-                         QString::fromLatin1(kScreenMinMaxText), m_surface);
-    m_minMax->setGeometry(toPixels(kScreenMinMax.rect, 1.0));
-    m_minMax->fitWidth(m_minMax->width());  // "Max" whole in a wider face
-    m_picture = new MonitorPicture(m_surface);
-    m_picture->setGeometry(toPixels(kScreenPicture, 1.0));
-
-    m_scrollBar = new QScrollBar(Qt::Horizontal, m_surface);
-    m_scrollBar->setObjectName(QStringLiteral("scrctrl"));
-    m_scrollBar->setGeometry(toPixels(kScreenScrollBar, 1.0));
-    m_scrollBar->setRange(70, 99);
-    m_scrollBar->setSingleStep(1);
-    m_scrollBar->setPageStep(1);
-    m_scrollBar->setValue(99);
-    m_scrollBar->setFocusPolicy(Qt::NoFocus);
-    connect(m_scrollBar, &QScrollBar::valueChanged, this,
+    m_screenPanel = new ScreenPanel(m_surface);
+    connect(m_screenPanel, &ScreenPanel::scrolled, this,
             [this](int value) { deliver([this, value] { m_controller.scroll(value); }); });
-
-    m_screenOk = makeButton(QStringLiteral("cmdscreen"), QStringLiteral("OK"), m_surface);
-    m_screenOk->setGeometry(toPixels(kScreenOk.rect, 1.0));
-    m_screenOk->setFont(designFont(Face::Sans, kScreenOk.points));
-    connect(m_screenOk, &QPushButton::clicked, this, [this] { deliver([this] { m_controller.clickScreenOk(); }); });
-
-    for (QWidget* part : std::initializer_list<QWidget*>{m_screenTitle, m_minMax, m_picture, m_scrollBar, m_screenOk})
-        part->hide();
+    connect(m_screenPanel, &ScreenPanel::okClicked, this,
+            [this] { deliver([this] { m_controller.clickScreenOk(); }); });
 }
 
 // ---- Events ----------------------------------------------------------------------------
@@ -388,7 +354,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
 void MainWindow::closeForQuit()
 {
     m_quitting = true;
-    m_glideTimer.stop();
+    m_glides->stop();
     m_info->hide();
     m_stats->hide();
     if (!m_inCloseEvent)
@@ -401,69 +367,54 @@ void MainWindow::glideCard(int slot, const std::vector<TwipPoint>& path)
 {
     if (path.empty())
         return;
-    const TwipPoint final = m_controller.model().cards[static_cast<std::size_t>(slot)].place;
-    m_glides[slot] = Glide{path, final, 0};
-    m_glideTimer.start();
+    m_glides->start(slot, path, m_controller.model().cards[static_cast<std::size_t>(slot)].place);
     placeCard(slot);
 }
 
-void MainWindow::advanceGlides()
+bool MainWindow::isGliding() const
 {
-    for (auto it = m_glides.begin(); it != m_glides.end();) {
-        Glide& glide = it->second;
-        const int slot = it->first;
-        if (++glide.step >= glide.path.size())
-            it = m_glides.erase(it);
-        else
-            ++it;
-        placeCard(slot);
-    }
-    if (m_glides.empty())
-        m_glideTimer.stop();
+    return m_glides->isGliding();
+}
+
+bool MainWindow::isGliding(int slot) const
+{
+    return m_glides->isGliding(slot);
 }
 
 void MainWindow::placeCard(int slot)
 {
     const CardView& view = m_controller.model().cards[static_cast<std::size_t>(slot)];
-    TwipPoint place = view.place;
-    if (auto it = m_glides.find(slot); it != m_glides.end()) {
-        // A glide only shows the way to the model's place; anything else ends it.
-        if (it->second.final == view.place && view.shown)
-            place = it->second.path[it->second.step];
-        else
-            m_glides.erase(it);
-    }
+    const TwipPoint place = m_glides->placeOf(slot, view);
     m_cards[static_cast<std::size_t>(slot)]->move(toPixels(place, m_controller.model().scaleFactor));
 }
 
 // ---- The pointer -----------------------------------------------------------------------
 
+QPoint MainWindow::numberOnScreen(TwipPoint cardPlace, bool topNumber) const
+{
+    const double factor = m_controller.model().scaleFactor;
+    const QRect number = toPixels(topNumber ? layout::kTopNumber : layout::kBottomNumber, factor)
+                             .translated(toPixels(cardPlace, factor));
+    return m_surface->mapToGlobal(number.center());
+}
+
 QPoint MainWindow::pointerTarget(const PointerAim& aim)
 {
+    // The core's route, from its design places to the screen: from "NEXT >" or from where the
+    // last glide left the pointer (the number of a card as it lay in the hand), to a number of
+    // the card in the hand; or away into the screen's corner.
     if (aim.kind == PointerAim::Kind::Away) {
         const QScreen* screen = this->screen();
         return screen ? screen->geometry().bottomRight() : QPoint();
     }
-    const auto numberOf = [this](int slot, bool top) -> const QWidget* {
-        const CardPanel* card = m_cards[static_cast<std::size_t>(slot)];
-        return top ? static_cast<const QWidget*>(card->topNumber())
-                   : static_cast<const QWidget*>(card->bottomNumber());
-    };
-    const QPoint to = centreOnScreen(numberOf(aim.slot, aim.topNumber));
-    if (aim.kind == PointerAim::Kind::OnCard) {
-        m_pointerRest = to;
+    const QPoint to = numberOnScreen(m_controller.model().cards[static_cast<std::size_t>(aim.slot)].place,
+                                     aim.topNumber);
+    if (aim.kind == PointerAim::Kind::OnCard)
         return to;
-    }
 
-    // A glide started by the keyboard starts where the last one left the pointer: on the
-    // number of a card that has been laid since, at its place in the hand.
     QPoint from = centreOnScreen(m_next);
-    if (!aim.fromNextButton) {
-        if (m_pointerRest)
-            from = *m_pointerRest;
-        else if (aim.fromSlot >= 0 && aim.fromSlot < kSlotCount)
-            from = centreOnScreen(numberOf(aim.fromSlot, aim.fromTopNumber));
-    }
+    if (!aim.fromNextButton && aim.fromSlot >= 0 && aim.fromSlot < kSlotCount)
+        from = numberOnScreen(layout::handPlace(aim.fromSlot), aim.fromTopNumber);
     const double progress = std::clamp(aim.progress, 0.0, 1.0);
     return from + (QPointF(to - from) * progress).toPoint();
 }
@@ -545,13 +496,7 @@ void MainWindow::renderTable()
     for (QWidget* control : std::initializer_list<QWidget*>{m_tutorialHint, m_next, m_stop, m_tipsPointer})
         control->setVisible(tutorial);
 
-    const bool panel = model.screenPanelOpen;
-    for (QWidget* part : std::initializer_list<QWidget*>{m_screenTitle, m_minMax, m_picture, m_scrollBar, m_screenOk})
-        part->setVisible(panel);
-    if (m_scrollBar->value() != model.screenSetting) {
-        const QSignalBlocker quiet(m_scrollBar);  // a setting shown is no change by the user
-        m_scrollBar->setValue(model.screenSetting);
-    }
+    m_screenPanel->render(model);
 }
 
 void MainWindow::renderCards()
@@ -584,9 +529,12 @@ void MainWindow::renderStacking()
         order.push_back(m_banner);
     for (QWidget* label : m_endLabels)
         order.push_back(label);
-    for (QWidget* part : std::initializer_list<QWidget*>{
-             m_tutorialHint, m_tipsPointer, m_screenTitle, m_minMax, m_picture, m_scrollBar,
-             m_screenOk, m_right, m_left, m_cancel, m_next, m_stop, m_discard, m_keyCatcher})
+    order.push_back(m_tutorialHint);
+    order.push_back(m_tipsPointer);
+    for (QWidget* part : m_screenPanel->parts())
+        order.push_back(part);
+    for (QWidget* part : std::initializer_list<QWidget*>{m_right, m_left, m_cancel, m_next, m_stop,
+                                                         m_discard, m_keyCatcher})
         order.push_back(part);
 
     if (order == m_stackOrder)
@@ -616,26 +564,15 @@ void MainWindow::renderSecondaryWindows()
     const InfoWindowView& info = model.infoWindow;
     m_info->render(info, m_homePage);
     if (info.shown) {
-        // The tips and the pass notice place it. The About box stays where the window is (also
-        // where a hidden window was last), except when the window starts afresh.
         const bool opening = !m_info->isVisible();
-        const bool placed = info.mode == InfoMode::About
-                                ? opening && m_infoFresh
-                                : opening || m_infoPlaceAgain || info.mode != m_infoMode ||
-                                      !(info.place == m_infoPlace) ||
-                                      (info.mode == InfoMode::Pass && model.scaleFactor != m_infoFactor);
-        if (placed)
+        if (info.placement != m_infoPlacement)
             m_info->move(infoWindowPosition());
-        m_infoFresh = false;
-        m_infoMode = info.mode;
-        m_infoPlace = info.place;
-        m_infoFactor = model.scaleFactor;
+        m_infoPlacement = info.placement;
         if (opening)
             showActive(m_info);
     } else {
         m_info->hide();
     }
-    m_infoPlaceAgain = false;
 
     const StatisticsView& statistics = model.statistics;
     m_stats->render(statistics);

@@ -9,25 +9,23 @@
 #include "ui/qt_host.h"
 
 #include <QMainWindow>
-#include <QTimer>
-
 #include <array>
-#include <map>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 class QAction;
 class QMenu;
 class QPushButton;
-class QScrollBar;
 
 namespace tilvora::ui {
 
+class CardGlides;
 class CardPanel;
 class InfoWindow;
 class KeyHolderButton;
-class MonitorPicture;
 class NextButton;
+class ScreenPanel;
 class StatisticsWindow;
 class TableSurface;
 class TextLabel;
@@ -55,8 +53,8 @@ public:
     CardPanel* card(int slot) const { return m_cards[static_cast<std::size_t>(slot)]; }
 
     // Whether a card is still on its way to the place the model holds.
-    bool isGliding() const { return !m_glides.empty(); }
-    bool isGliding(int slot) const { return m_glides.contains(slot); }
+    bool isGliding() const;
+    bool isGliding(int slot) const;
 
     // Show the controller's model: every element laid out afresh from its design values.
     void render();
@@ -75,16 +73,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    struct Glide {
-        std::vector<TwipPoint> path;
-        TwipPoint final;
-        std::size_t step = 0;
-    };
-
     void buildMenus();
     void buildTable();
     void buildScreenPanel();
-    QAction* menuEntry(QMenu* menu, const QString& caption, MenuCommand command,
+    QAction* menuEntry(QMenu* menu, std::string_view caption, MenuCommand command,
                        const char* name);
 
     // Run one controller call for a user event, then render.
@@ -99,8 +91,8 @@ private:
     void renderSecondaryWindows();
     void renderFocus();
     void placeCard(int slot);
-    void advanceGlides();
     QPoint infoWindowPosition() const;
+    QPoint numberOnScreen(TwipPoint cardPlace, bool topNumber) const;
 
     Desktop& m_desktop;
     QtHost m_host;
@@ -135,26 +127,15 @@ private:
     QPushButton* m_stop = nullptr;
     TextLabel* m_tipsPointer = nullptr;
 
-    // The screen option panel.
-    TextLabel* m_screenTitle = nullptr;
-    QScrollBar* m_scrollBar = nullptr;
-    TextLabel* m_minMax = nullptr;
-    QPushButton* m_screenOk = nullptr;
-    MonitorPicture* m_picture = nullptr;
+    ScreenPanel* m_screenPanel = nullptr;
 
     InfoWindow* m_info = nullptr;
     StatisticsWindow* m_stats = nullptr;
 
-    std::optional<QPoint> m_pointerRest;  // where the last glide left the pointer on its card
-    std::map<int, Glide> m_glides;
-    QTimer m_glideTimer;
+    CardGlides* m_glides;
 
     std::vector<QWidget*> m_stackOrder;  // back to front, as last applied
-    InfoMode m_infoMode = InfoMode::About;
-    TwipPoint m_infoPlace;
-    double m_infoFactor = 0;
-    bool m_infoFresh = true;        // never shown, or closed by its frame since
-    bool m_infoPlaceAgain = false;  // "&Tips of Game" puts the window in the corner again
+    int m_infoPlacement = 0;  // the model's placement of the information window last applied
     bool m_quitting = false;
     bool m_inCloseEvent = false;
 };

@@ -1,5 +1,8 @@
 #include "ui/qt_host.h"
 
+#include "model/texts.h"
+#include "ui/scaling.h"
+
 #include <QCoreApplication>
 #include <QCursor>
 #include <QDesktopServices>
@@ -34,13 +37,6 @@ void SystemDesktop::quitApplication()
 
 // ---- QtHost -------------------------------------------------------------------------------
 
-bool isWebAddress(const QUrl& url)
-{
-    const QString scheme = url.scheme();
-    return url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https")) &&
-           !url.host().isEmpty();
-}
-
 QtHost::QtHost(HostWindow& window, Desktop& desktop, QObject* parent)
     : QObject(parent), m_window(window), m_desktop(desktop)
 {
@@ -52,7 +48,7 @@ void QtHost::showMessage(const std::string& text)
 {
     // What the core has set so far shows under the box.
     m_window.renderNow();
-    m_desktop.showMessage(m_window.messageParent(), QString::fromLatin1(kMessageTitle),
+    m_desktop.showMessage(m_window.messageParent(), ui::text(texts::kMessageTitle),
                           QString::fromStdString(text));
 }
 
@@ -74,9 +70,7 @@ void QtHost::setPointer(int, int, const PointerAim& aim)
 
 void QtHost::openUrl(const std::string& url)
 {
-    const QUrl address(QString::fromStdString(url), QUrl::StrictMode);
-    if (isWebAddress(address))
-        m_desktop.openUrl(address);
+    m_desktop.openUrl(QUrl(QString::fromStdString(url)));
 }
 
 void QtHost::quit()

@@ -3,7 +3,7 @@
 // The desktop game's side of the host port: the turn timer jam as a QTimer, message boxes,
 // the mouse pointer, the browser and the end of the program.
 
-#include "engine/host.h"
+#include "model/host.h"
 
 #include <QObject>
 #include <QPoint>
@@ -64,11 +64,6 @@ protected:
     ~HostWindow() = default;
 };
 
-// Whether an address may be handed to the browser: http and https only.
-bool isWebAddress(const QUrl& url);
-
-inline constexpr const char* kMessageTitle = "Tilvora";
-
 class QtHost final : public QObject, public Host {
     Q_OBJECT
 
@@ -79,7 +74,7 @@ public:
     void startTimer(int intervalMs) override;
     void stopTimer() override;
     void setPointer(int x, int y, const PointerAim& aim) override;
-    void openUrl(const std::string& url) override;
+    void openUrl(const std::string& url) override;  // the core hands on web addresses only
     void quit() override;
     void cardGlides(int slot, const std::vector<TwipPoint>& path) override;
 

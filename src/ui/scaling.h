@@ -4,25 +4,25 @@
 // pixels. Every pixel value of the windows comes from here, always from the design value, so a
 // change of F never compounds.
 
-#include "engine/types.h"
-#include "ui/layout.h"
+#include "model/layout.h"
+#include "model/types.h"
 
 #include <QColor>
 #include <QLine>
 #include <QPoint>
 #include <QRect>
+#include <QString>
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 namespace tilvora::ui {
-
-inline constexpr double kTwipsPerPixel = 15.0;
 
 // A position or length in pixels, to the nearest pixel.
 inline int toPixels(double twips, double factor)
 {
-    return static_cast<int>(std::lround(twips * factor / kTwipsPerPixel));
+    return static_cast<int>(std::lround(twips * factor / layout::kTwipsPerPixel));
 }
 
 inline QPoint toPixels(TwipPoint point, double factor)
@@ -59,6 +59,12 @@ inline QColor toColor(layout::Rgb rgb)
 {
     return QColor(static_cast<int>((rgb >> 16) & 0xFF), static_cast<int>((rgb >> 8) & 0xFF),
                   static_cast<int>(rgb & 0xFF));
+}
+
+// A text of the system, as the core defines it.
+inline QString text(std::string_view systemText)
+{
+    return QString::fromUtf8(systemText.data(), static_cast<qsizetype>(systemText.size()));
 }
 
 }  // namespace tilvora::ui

@@ -1,6 +1,7 @@
 #include "ui/statistics_window.h"
 
-#include "ui/layout.h"
+#include "model/layout.h"
+#include "model/texts.h"
 #include "ui/scaling.h"
 #include "ui/widgets.h"
 
@@ -15,20 +16,20 @@ namespace {
 constexpr Qt::WindowFlags kFixedToolWindow = Qt::Dialog | Qt::CustomizeWindowHint |
                                              Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
 
-TextLabel* placedLabel(const layout::Label& design, const char* name, const char* text,
+TextLabel* placedLabel(const layout::Label& design, const char* name, std::string_view caption,
                        QWidget* parent)
 {
     auto* label = new TextLabel(design.look, parent);
     label->setObjectName(QString::fromLatin1(name));
     label->setGeometry(toPixels(design.rect, 1.0));
-    label->setText(QString::fromLatin1(text));
+    label->setText(text(caption));
     return label;
 }
 
-QPushButton* placedButton(const layout::Button& design, const char* name, const char* caption,
+QPushButton* placedButton(const layout::Button& design, const char* name, std::string_view caption,
                           QWidget* parent)
 {
-    auto* button = new QPushButton(QString::fromLatin1(caption), parent);
+    auto* button = new QPushButton(text(caption), parent);
     button->setObjectName(QString::fromLatin1(name));
     button->setGeometry(toPixels(design.rect, 1.0));
     button->setFont(designFont(layout::Face::Sans, design.points));
@@ -41,17 +42,17 @@ StatisticsWindow::StatisticsWindow(QWidget* parent) : QWidget(parent, kFixedTool
 {
     using namespace layout;
     setObjectName(QStringLiteral("kalahmenang"));
-    setWindowTitle(QStringLiteral("Game Statistics"));
+    setWindowTitle(text(texts::kStatisticsTitle));
     setFixedSize(toPixels(kStatsClientWidth, 1.0), toPixels(kStatsClientHeight, 1.0));
 
-    placedLabel(kStatsWonCaption, "Label2", "Won:", this);
-    m_wins = placedLabel(kStatsWins, "wins", "0", this);
-    m_pwins = placedLabel(kStatsWinShare, "pwins", "0%", this);
-    placedLabel(kStatsLostCaption, "Label3", "Lost:", this);
-    m_loses = placedLabel(kStatsLosses, "loses", "0", this);
-    m_ploses = placedLabel(kStatsLossShare, "ploses", "0%", this);
-    m_ok = placedButton(kStatsOk, "tutuprec", "OK", this);
-    m_clear = placedButton(kStatsClear, "hapusrec", "Clear", this);
+    placedLabel(kStatsWonCaption, "Label2", texts::kWon, this);
+    m_wins = placedLabel(kStatsWins, "wins", texts::kNoCount, this);
+    m_pwins = placedLabel(kStatsWinShare, "pwins", texts::kNoShare, this);
+    placedLabel(kStatsLostCaption, "Label3", texts::kLost, this);
+    m_loses = placedLabel(kStatsLosses, "loses", texts::kNoCount, this);
+    m_ploses = placedLabel(kStatsLossShare, "ploses", texts::kNoShare, this);
+    m_ok = placedButton(kStatsOk, "tutuprec", texts::kOk, this);
+    m_clear = placedButton(kStatsClear, "hapusrec", texts::kClear, this);
 
     connect(m_ok, &QPushButton::clicked, this, &StatisticsWindow::okClicked);
     connect(m_clear, &QPushButton::clicked, this, &StatisticsWindow::clearClicked);

@@ -2,7 +2,7 @@
 
 // kalahmenang, "Game Statistics": the won and lost counts and their shares.
 
-#include "engine/window_model.h"
+#include "model/window_model.h"
 
 #include <QWidget>
 

@@ -280,7 +280,7 @@ void TableSurface::paintEvent(QPaintEvent*)
     // The parking box and the connectors lie beneath the lines, as shapes on the cloth.
     painter.setPen(QPen(Qt::black, 1));
     painter.setBrush(toColor(kParkingBoxColour));
-    const double corner = kParkingBoxCorner * f / kTwipsPerPixel;
+    const double corner = kParkingBoxCorner * f / layout::kTwipsPerPixel;
     painter.drawRoundedRect(QRectF(toPixels(kParkingBox, f)).adjusted(0.5, 0.5, -0.5, -0.5), corner,
                             corner);
     for (const TwipPoint& place : m_scene.connectors) {

@@ -3,9 +3,9 @@
 // The drawn elements of the windows: labels, card panels, the table's surface, the monitor
 // picture, and the two buttons with a behaviour of their own.
 
-#include "engine/game_state.h"
-#include "engine/window_model.h"
-#include "ui/layout.h"
+#include "model/game_state.h"
+#include "model/layout.h"
+#include "model/window_model.h"
 
 #include <QFont>
 #include <QIcon>

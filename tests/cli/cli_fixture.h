@@ -4,7 +4,7 @@
 // output read back line by line.
 
 #include "cli/session.h"
-#include "engine/random.h"
+#include "model/random.h"
 #include "storage/settings.h"
 #include "storage/storage.h"
 
@@ -68,7 +68,7 @@ inline bool startsWith(const std::string& text, const std::string& prefix)
 inline void writeLevels(const std::filesystem::path& folder, int playerLevel, int computerLevel)
 {
     std::ofstream out(folder / kSettingsFileName, std::ios::binary);
-    out << formatSettings(playerLevel, computerLevel, kMaxScreenSetting);
+    out << formatSettings(playerLevel, computerLevel, layout::kScreenSettingMax);
 }
 
 // One session on its own data folder.

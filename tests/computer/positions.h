@@ -4,7 +4,7 @@
 // lists, or reached by random play from a seeded deal.
 
 #include "computer/computer_player.h"
-#include "engine/game_state.h"
+#include "model/game_state.h"
 
 #include <algorithm>
 #include <cassert>

@@ -1,6 +1,7 @@
 // Whole games through the controller's events, as a player who always lays the first card
 // that fits.
 
+#include "engine/controller.h"
 #include "storage/results.h"
 #include "support/fakes.h"
 

@@ -269,7 +269,7 @@ TEST_P(DemonstrationMarks, endCardHalfAndPointerAimFollowTheArmAndTheMatchingNum
         view.topColour = view.bottomColour = Colour::Green;
     controller.mouseDownNext();
     state().currentSlot = 0;
-    access.MouseMv();
+    game.tutorial().MouseMv();
 
     const CardView& demo = model().cards[0];
     EXPECT_EQ(demo.topColour, row.aimTop ? Colour::Red : Colour::Green);
@@ -290,7 +290,7 @@ TEST_P(DemonstrationMarks, endCardHalfAndPointerAimFollowTheArmAndTheMatchingNum
                 1e-9);
     EXPECT_EQ(state().tutorial.pointerStep, 0);
 
-    access.DemoTick();
+    game.tutorial().DemoTick();
     ASSERT_EQ(host.pointers.size(), 1u);
     EXPECT_EQ(host.pointers[0].aim.slot, 0);
     EXPECT_EQ(host.pointers[0].aim.topNumber, row.aimTop);
@@ -400,7 +400,7 @@ TEST(TutorialOpening, bothOpeningsOfARealDealLeadToADemonstration)
 TEST_F(TutorialTest, pointerIsPlacedAtTheNearestPixelWithHalvesToEven)
 {
     controller.start();
-    access.MoveMouse(100.5f, 99.5f);
+    game.tutorial().MoveMouse(100.5f, 99.5f, PointerAim{});
     ASSERT_EQ(host.pointers.size(), 1u);
     EXPECT_EQ(host.pointers[0].x, 100);
     EXPECT_EQ(host.pointers[0].y, 100);

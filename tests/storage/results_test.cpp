@@ -255,7 +255,7 @@ TEST_F(ResultsFileTest, recordResultResetsAfter998Games)
             m_messages.push_back(text);
             fileAtMessage.push_back(stored());
         });
-        ASSERT_EQ(m_messages, std::vector<std::string>{std::string(kResetMessage)});
+        ASSERT_EQ(m_messages, std::vector<std::string>{std::string(texts::kResetMessage)});
         EXPECT_EQ(fileAtMessage.front(), resultsFile(row.before, "!"));
         EXPECT_EQ(stored(), resultsFile(row.after, "!"));
         m_messages.clear();

@@ -1,8 +1,9 @@
 #pragma once
 
-// Test doubles for the controller's ports, and a way into its procedures.
+// Test doubles for the core's ports: the host, the storage and the random generator.
 
-#include "engine/controller.h"
+#include "model/host.h"
+#include "model/random.h"
 #include "storage/storage.h"
 
 #include <deque>
@@ -83,28 +84,6 @@ struct ScriptedRandom final : Random {
         draws.pop_front();
         return r;
     }
-};
-
-// The controller's procedures and state, for tests that set up a position by hand.
-class ControllerAccess {
-public:
-    explicit ControllerAccess(Controller& controller) : m_c(controller) {}
-
-    GameState& state() { return m_c.m_state; }
-    WindowModel& model() { return m_c.m_model; }
-
-    void komputer() { m_c.komputer(); }
-    void playerPassCheck() { m_c.playerPassCheck(); }
-    void restart() { m_c.restart(); }
-    void deadlock() { m_c.deadlock(); }
-    void player_akhir() { m_c.player_akhir(); }
-    void lastmove() { m_c.lastmove(); }
-    void DemoTick() { m_c.DemoTick(); }
-    void MouseMv() { m_c.MouseMv(); }
-    void MoveMouse(float x, float y) { m_c.MoveMouse(x, y, PointerAim{}); }
-
-private:
-    Controller& m_c;
 };
 
 }  // namespace tilvora::testing

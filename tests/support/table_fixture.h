@@ -1,7 +1,9 @@
 #pragma once
 
-// A controller on fakes, and positions set up by hand.
+// A game on fakes, its controller, and positions set up by hand.
 
+#include "engine/controller.h"
+#include "engine/game.h"
 #include "storage/results.h"
 #include "support/fakes.h"
 
@@ -21,12 +23,11 @@ protected:
     RecordingHost host;
     MemoryStorage storage;
     ScriptedRandom random;
-    Controller controller{host, storage, random, ScreenMetrics{},
-                          AppInfo{"https://tilvora.org/", "Credit line"}};
-    ControllerAccess access{controller};
+    Game game{host, storage, random, ScreenMetrics{}, AppInfo{"https://tilvora.org/", "Credit line"}};
+    Controller controller{game};
 
-    GameState& state() { return access.state(); }
-    WindowModel& model() { return access.model(); }
+    GameState& state() { return game.state(); }
+    WindowModel& model() { return game.model(); }
 
     // A dealt game whose hands are then replaced: the player's cards in slots 0.., the
     // computer's in 14.., every other card of the set on the table. The player is to move.

@@ -1,7 +1,7 @@
 // Where a laid card goes: the arm table, turning, the active numbers, stacking, the request
 // flags, the connectors and the glide.
 
-#include "table/geometry.h"
+#include "model/layout.h"
 #include "table/placement.h"
 
 #include <gtest/gtest.h>
@@ -61,14 +61,14 @@ protected:
         std::iota(model.stacking.begin(), model.stacking.end(), 0);
         state.cards[20] = {0, 0, kOnTable, false};  // the opening card
         state.endCardSlot = {20, 20};
-        model.cards[20].place = geometry::tablePlace(0, 6);
+        model.cards[20].place = layout::tablePlace(0, 6);
     }
 
     // Lays a card from slot 3 and returns the placement.
     Placement lay(int top, int bottom, int slot = 3)
     {
         state.cards[slot] = {top, bottom, kInHand, false};
-        model.cards[slot].place = geometry::handPlace(slot);
+        model.cards[slot].place = layout::handPlace(slot);
         state.currentSlot = slot;
         return Cocok(state, model);
     }
@@ -82,7 +82,7 @@ TEST_F(CocokTest, firstCardAtEndZeroIsTurnedSoItsMatchingNumberTouchesTheLine)
     EXPECT_EQ(placement.end, kEnd0);
     EXPECT_EQ(placement.to, (TwipPoint{6840, 4560}));
     EXPECT_EQ(model.cards[3].place, placement.to);
-    EXPECT_EQ(placement.from, geometry::handPlace(3));
+    EXPECT_EQ(placement.from, layout::handPlace(3));
     EXPECT_EQ(state.cards[3].topNumber, 4);
     EXPECT_EQ(state.cards[3].bottomNumber, 0);
     EXPECT_EQ(state.activeNumber[kEnd0], 4);

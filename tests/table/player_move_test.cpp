@@ -1,7 +1,7 @@
 // The player's move by double-click and keyboard, and the Gaple choice.
 
 #include "support/table_fixture.h"
-#include "table/geometry.h"
+#include "model/layout.h"
 
 namespace tilvora {
 namespace {
@@ -266,9 +266,9 @@ TEST_P(GlideWhileAFitRemains, laidCardGlidesOnlyWhileThePlayerStillHoldsAFit)
     EXPECT_EQ(host.glides.size(), row.playerGlides ? 1u : 0u);
     if (!host.glides.empty()) {
         EXPECT_EQ(host.glides[0].first, 0);
-        EXPECT_EQ(host.glides[0].second.front(), geometry::handPlace(0));
+        EXPECT_EQ(host.glides[0].second.front(), layout::handPlace(0));
     }
-    EXPECT_EQ(model().cards[0].place, geometry::tablePlace(0, 7));
+    EXPECT_EQ(model().cards[0].place, layout::tablePlace(0, 7));
 
     host.glides.clear();
     controller.tick();
@@ -277,7 +277,7 @@ TEST_P(GlideWhileAFitRemains, laidCardGlidesOnlyWhileThePlayerStillHoldsAFit)
     if (!host.glides.empty()) {
         EXPECT_EQ(host.glides[0].first, kComputerSlots.first);
     }
-    EXPECT_EQ(model().cards[kComputerSlots.first].place, geometry::tablePlace(0, 8));
+    EXPECT_EQ(model().cards[kComputerSlots.first].place, layout::tablePlace(0, 8));
 }
 
 INSTANTIATE_TEST_SUITE_P(Hands, GlideWhileAFitRemains,

@@ -4,8 +4,8 @@
 #include "ui_fixture.h"
 
 #include "storage/results.h"
-#include "table/geometry.h"
-#include "ui/layout.h"
+#include "model/layout.h"
+#include "model/layout.h"
 
 #include <array>
 #include <optional>
@@ -235,7 +235,7 @@ void MainWindowTest::messagesShowOverWhatTheCoreHasSet()
         for (int slot = 0; slot < kSlotCount; ++slot) {
             const ui::CardPanel* card = game.window.card(slot);
             shown += card->isVisible() ? 1 : 0;
-            if (card->geometry() != cardRect(geometry::handPlace(slot), game.factor()))
+            if (card->geometry() != cardRect(layout::handPlace(slot), game.factor()))
                 scaledUnderTheBox = false;
         }
         cardsShownUnderTheBox << shown;
@@ -365,7 +365,7 @@ void MainWindowTest::settingsFromTheFileShowInMenusAndScale()
     const double available = QGuiApplication::primaryScreen()->availableGeometry().height() * 15.0;
     const double factor = setting / 99.0 * 0.96 * available / 11520;
     QCOMPARE(game.factor(), factor);
-    QCOMPARE(game.window.card(0)->geometry(), cardRect(geometry::handPlace(0), factor));
+    QCOMPARE(game.window.card(0)->geometry(), cardRect(layout::handPlace(0), factor));
 }
 
 // A double-click on a fitting card, or on either of its numbers, lays it where the model says
@@ -404,7 +404,7 @@ void MainWindowTest::doubleClickLaysAFittingCard()
     QCOMPARE(counterText(game, 1), QString::number(before - 1));
     QCOMPARE(game.element<ui::TextLabel>(QStringLiteral("tanda"))->text(), QStringLiteral("Computer's Turn"));
     QTRY_VERIFY(!game.window.isGliding());
-    QVERIFY(!(game.model().cards[slot].place == geometry::handPlace(slot)));
+    QVERIFY(!(game.model().cards[slot].place == layout::handPlace(slot)));
     QCOMPARE(card->geometry(), cardRect(game.model().cards[slot].place, game.factor()));
 }
 

@@ -50,8 +50,7 @@ class QtHostTest : public QObject {
 private slots:
     void messageShowsOverAFreshRenderTitledTilvora();
     void turnTimerTicksAtItsIntervalUntilStopped();
-    void onlyWebAddressesReachTheBrowser_data();
-    void onlyWebAddressesReachTheBrowser();
+    void theCoresAddressReachesTheBrowser();
     void pointerGoesWhereTheWidgetsAre();
     void quitStopsTheTimerClosesTheWindowsThenLeaves();
     void glideHintsReachTheWindow();
@@ -87,31 +86,13 @@ void QtHostTest::turnTimerTicksAtItsIntervalUntilStopped()
     QCOMPARE(t.host.turnTimer().interval(), 1000);
 }
 
-// Only http and https addresses with a host are handed to the browser.
-void QtHostTest::onlyWebAddressesReachTheBrowser_data()
+// The address the core hands on reaches the browser as it is; which addresses are web
+// addresses is the core's rule.
+void QtHostTest::theCoresAddressReachesTheBrowser()
 {
-    QTest::addColumn<QString>("address");
-    QTest::addColumn<bool>("opened");
-    QTest::newRow("https") << "https://example.org/tilvora" << true;
-    QTest::newRow("http") << "http://example.org/" << true;
-    QTest::newRow("upper-case scheme") << "HTTPS://example.org/" << true;
-    QTest::newRow("file") << "file:///etc/passwd" << false;
-    QTest::newRow("javascript") << "javascript:alert(1)" << false;
-    QTest::newRow("mailto") << "mailto:someone@example.org" << false;
-    QTest::newRow("no host") << "http://" << false;
-    QTest::newRow("relative") << "example.org" << false;
-    QTest::newRow("empty") << "" << false;
-}
-
-void QtHostTest::onlyWebAddressesReachTheBrowser()
-{
-    QFETCH(QString, address);
-    QFETCH(bool, opened);
     HostUnderTest t;
-    t.host.openUrl(address.toStdString());
-    QCOMPARE(t.desktop.urls.size(), std::size_t(opened ? 1 : 0));
-    if (opened)
-        QCOMPARE(t.desktop.urls[0], QUrl(address));
+    t.host.openUrl("https://example.org/tilvora");
+    QCOMPARE(t.desktop.urls, (std::vector<QUrl>{QUrl(QStringLiteral("https://example.org/tilvora"))}));
 }
 
 // The pointer goes where the window's widgets put the aim, not to the core's design frame.

@@ -4,7 +4,7 @@
 #include "ui_fixture.h"
 
 #include "storage/results.h"
-#include "ui/layout.h"
+#include "model/layout.h"
 #include "ui/statistics_window.h"
 
 #include <QAction>

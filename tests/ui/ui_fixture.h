@@ -5,7 +5,7 @@
 // real widgets, and the search for seeds that reach a wanted position.
 
 #include "engine/controller.h"
-#include "engine/random.h"
+#include "model/random.h"
 #include "storage/storage.h"
 #include "ui/info_window.h"
 #include "ui/main_window.h"

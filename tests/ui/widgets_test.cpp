@@ -1,7 +1,7 @@
 // The drawn elements: labels break lines at '\r', a card answers a double-click on itself or
 // its numbers, and the key holders are never seen.
 
-#include "ui/layout.h"
+#include "model/layout.h"
 #include "ui/scaling.h"
 #include "ui/widgets.h"
 

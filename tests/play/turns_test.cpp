@@ -53,7 +53,7 @@ TEST_F(TurnsTest, computersEndOneRequestIsClearedAfterItsMove)
     storage.settings = "1/2/99\r\n";
     arrange({{5, 6}, {0, 1}, {2, 4}}, {{3, 3}, {0, 2}, {1, 6}}, 5, 3);
     ASSERT_EQ(model().computerLevel, 2);
-    access.komputer();
+    game.turns().komputer();
     EXPECT_EQ(state().cards[14].cardState, kOnTable);
     EXPECT_EQ(state().endCardSlot[kEnd1], 14);
     EXPECT_EQ(state().armLength, (std::array<int, 2>{0, 1}));
@@ -72,7 +72,7 @@ TEST_F(TurnsTest, computerWithoutAMatchingCardPassesWithAMessage)
     std::string bannerUnderMessage;
     host.onMessage = [&](const std::string&) { bannerUnderMessage = controller.state().statusText; };
 
-    access.komputer();
+    game.turns().komputer();
 
     EXPECT_EQ(host.messages, std::vector<std::string>{"Computer Passes. It is now your turn."});
     EXPECT_EQ(bannerUnderMessage, "Computer Passes!");

@@ -4,7 +4,8 @@
 // the flags and the texts of the banner and the tips. There is exactly one such object, owned
 // by the controller; nothing else keeps a copy.
 
-#include "engine/types.h"
+#include "model/layout.h"
+#include "model/types.h"
 
 #include <array>
 #include <string>
@@ -22,11 +23,6 @@ struct Card {
     bool inHand() const { return cardState == kInHand; }
 };
 
-// Where "NEXT >" lies in pointer units (pixels of a screen with 15 twips per pixel) when the
-// maximized window shows the design layout: the start of a glide begun with the mouse.
-inline constexpr double kNextButtonPointerX = 112;
-inline constexpr double kNextButtonPointerY = 230;
-
 // The how-to-play tutorial's flags and its pointer glide, in pointer units.
 struct TutorialState {
     bool tutorialOn = false;
@@ -35,11 +31,17 @@ struct TutorialState {
     int demoRunning = 0;
     int openingJustLaid = 1;
     int computerTurnHeld = 0;
-    double pointerStartX = kNextButtonPointerX;
-    double pointerStartY = kNextButtonPointerY;
+    double pointerStartX = layout::kNextButtonPointerX;  // a glide begun with the mouse
+    double pointerStartY = layout::kNextButtonPointerY;
     double pointerOffsetX = 0;
     double pointerOffsetY = 0;
     int pointerStep = 0;
+    // Where the next glide starts: on "NEXT >", or where the last one left the pointer, on
+    // the number of lastDemoSlot as it lay in the hand then.
+    bool pointerFromNextButton = true;
+    int lastDemoSlot = -1;
+    bool lastDemoTopNumber = true;
+    bool demoTopNumber = true;  // the glide under way aims at the top number
 };
 
 struct GameState {

@@ -1,6 +1,6 @@
 // NoMatchingCard, the one query every mover needs.
 
-#include "engine/game_state.h"
+#include "model/game_state.h"
 
 #include <gtest/gtest.h>
 

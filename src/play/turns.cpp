@@ -1,39 +1,37 @@
-// The turn timer, the computer's turn, both kinds of pass and the bookkeeping after each
-// computer turn.
+#include "play/turns.h"
 
 #include "computer/computer_player.h"
-#include "engine/controller.h"
-#include "guidance/tips.h"
-#include "table/geometry.h"
+#include "model/layout.h"
+#include "model/tips.h"
+#include "table/placement.h"
 
 namespace tilvora {
 
-void Controller::handOverToComputer()
+Turns::Turns(GameState& state, WindowModel& model, Effects& effects, Random& random, Ending& ending,
+             Steps& steps)
+    : Subsystem(state, model, effects), m_random(random), m_ending(ending), m_steps(steps)
 {
-    showBanner(turnText("Computer's Turn"));
-    startTimer(1000);
-    m_state.computerReplyPending = true;
 }
 
-void Controller::jam_Timer()
+void Turns::jam_Timer()
 {
     TutorialState& tutorial = m_state.tutorial;
     if (tutorial.demoComputerNext == 1) {
         if (tutorial.openingJustLaid != 1) {
-            DemoTick();
+            m_steps.demoTick();
         } else {
-            showBanner(turnText("Your Turn"));
+            showBanner(turnText(texts::kYourTurn));
             tutorial.computerTurnHeld = 0;
         }
         return;
     }
     if (tutorial.computerTurnHeld != 0)
         return;
-    m_state.statusText = turnText("Your Turn");
+    m_state.statusText = turnText(texts::kYourTurn);
     komputer();
 }
 
-void Controller::komputer()
+void Turns::komputer()
 {
     m_state.computerReplyPending = false;
     stopTimer();
@@ -42,14 +40,14 @@ void Controller::komputer()
     if (m_state.NoMatchingCard(Side::Computer) == 1) {
         ++m_state.passCount.computer;
         if (m_state.NoMatchingCard(Side::Player) == 1) {
-            deadlock();
+            m_ending.deadlock();
             return;
         }
         m_model.bannerInFront = true;
-        m_state.statusText = "Computer Passes!";
+        m_state.statusText = texts::kComputerPassesBanner;
         m_state.keyboardSlot = kSelectionAfterPass;
-        showMessage("Computer Passes. It is now your turn.");
-        m_state.statusText = turnText("Your Turn");
+        showMessage(texts::kComputerPassesMessage);
+        m_state.statusText = turnText(texts::kYourTurn);
         if (m_state.tutorial.tutorialOn)
             m_state.tutorial.demoComputerNext = 0;
         m_state.tipText =
@@ -60,7 +58,7 @@ void Controller::komputer()
 
     if (m_state.tutorial.tutorialOn) {
         m_state.tutorial.demoComputerNext = 0;
-        m_state.statusText = turnText("Your Turn");
+        m_state.statusText = turnText(texts::kYourTurn);
     }
     computerMove();
     if (m_state.cardsLeft.computer != 0)
@@ -68,7 +66,7 @@ void Controller::komputer()
     lastmove();
 }
 
-void Controller::computerMove()
+void Turns::computerMove()
 {
     --m_state.cardsLeft.computer;
     const double r = m_random.next();  // the move's one draw
@@ -78,20 +76,25 @@ void Controller::computerMove()
     m_state.currentSlot = choice->slot;
     BukaCover();
     m_state.end1RequestedByComputer = choice->end1Requested ? 1 : 0;
-    layCurrentCard();
+    layCurrentCard(m_state, m_model, m_effects);
     m_state.end1RequestedByComputer = 0;
 }
 
-void Controller::playerPassCheck()
+void Turns::BukaCover()
+{
+    m_state.cards[m_state.currentSlot].coverShown = false;
+}
+
+void Turns::playerPassCheck()
 {
     if (m_state.NoMatchingCard(Side::Player) == 0)
         return;
     if (m_state.NoMatchingCard(Side::Computer) == 1) {
-        deadlock();
+        m_ending.deadlock();
         return;
     }
 
-    m_state.statusText = "You Pass!";
+    m_state.statusText = texts::kYouPass;
     if (m_state.tutorial.tutorialOn)
         m_state.tutorial.demoComputerNext = 1;
     m_state.keyboardSlot = kSelectionAfterPass;
@@ -101,46 +104,51 @@ void Controller::playerPassCheck()
     // The pass notice: the information window beside the end-0 card.
     InfoWindowView& notice = m_model.infoWindow;
     const TwipPoint endCard = m_model.cards[m_state.endCardSlot[kEnd0]].place;
-    notice.place = {endCard.left + geometry::kCardWidth + 30, 1000};
+    const TwipPoint place{endCard.left + layout::kCardWidth + layout::kPassNoticeGap,
+                          layout::kPassNoticeTop};
+    if (!notice.shown || notice.mode != InfoMode::Pass || !(notice.place == place))
+        notice.placeAgain();
+    notice.place = place;
+    notice.fresh = false;
     notice.shown = true;
     notice.mode = InfoMode::Pass;
-    notice.title = std::string(tips::kWindowTitle);
+    notice.title = texts::kTipsTitle;
     notice.bodyShown = true;
     notice.body = m_state.tipText;
-    notice.heading = std::string(tips::kWindowHeading);
+    notice.heading = tips::kWindowHeading;
     notice.okShown = true;
     m_model.mainEnabled = false;
 }
 
-void Controller::closePassNotice()
+void Turns::closePassNotice()
 {
     InfoWindowView& notice = m_model.infoWindow;
     notice.okShown = false;
     notice.shown = false;
-    releaseMainWindow();
+    releaseMainWindow(m_model);
 }
 
-void Controller::ctrcom_Click()
+void Turns::ctrcom_Click()
 {
     closePassNotice();
     m_model.bannerShown = true;
 
-    startTimer(2000);
-    m_state.statusText = m_state.tutorial.tutorialOn ? "Computer's turn. Click Next"
-                                                     : "Computer's turn again. Wait!";
+    startTimer(layout::kPassAgainInterval);
+    m_state.statusText = m_state.tutorial.tutorialOn ? texts::kComputersTurnClickNext
+                                                     : texts::kComputersTurnAgain;
     m_state.tipText = tips::computerMovesAgainTip();
     ++m_state.passCount.player;
     m_state.computerReplyPending = true;
     lastmove();
 }
 
-void Controller::lastmove()
+void Turns::lastmove()
 {
     if (m_state.cardsLeft.computer == 0) {
         m_model.endLabels.deadlockShown = false;
-        computer_akhir();
+        m_ending.computer_akhir();
     }
-    if (m_state.statusText != "Computer Passes!" && m_state.statusText != "You Pass!" &&
+    if (m_state.statusText != texts::kComputerPassesBanner && m_state.statusText != texts::kYouPass &&
         m_state.NoMatchingCard(Side::Player) != 1 && m_state.NoMatchingCard(Side::Computer) != 1 &&
         m_state.cardsLeft.player != 0 && m_state.cardsLeft.computer != 0) {
         tips::GeneralTip(m_state.tipText, m_state.activeNumber[kEnd0], m_state.activeNumber[kEnd1]);

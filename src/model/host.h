@@ -3,7 +3,7 @@
 // What the core cannot do itself it asks of its host: each front end implements this port,
 // and tests implement it with a recording fake.
 
-#include "engine/types.h"
+#include "model/types.h"
 
 #include <string>
 #include <vector>

@@ -1,8 +1,8 @@
 // The shuffle, the deal and the 0-0 opening.
 
-#include "engine/deal.h"
+#include "play/deal.h"
 #include "support/table_fixture.h"
-#include "table/geometry.h"
+#include "model/layout.h"
 
 #include <algorithm>
 #include <set>
@@ -109,7 +109,7 @@ TEST_F(DealTest, dealGivesEachSide14DifferentCardsAndLaysTheDoubleZero)
     for (int slot = 0; slot < kSlotCount; ++slot) {
         EXPECT_TRUE(controller.model().cards[slot].shown);
         if (slot != opening) {
-            EXPECT_EQ(controller.model().cards[slot].place, geometry::handPlace(slot));
+            EXPECT_EQ(controller.model().cards[slot].place, layout::handPlace(slot));
         }
     }
 }
@@ -179,7 +179,7 @@ TEST_F(DealTest, levelTwoCoversTheComputersCardsButNotItsDoubleZero)
 TEST_F(DealTest, playerWithoutAZeroPassesAtOnceAfterTheComputersOpening)
 {
     arrange({{1, 1}, {2, 3}}, {{0, 1}, {0, 2}}, 0, 0);
-    access.playerPassCheck();
+    game.turns().playerPassCheck();
     EXPECT_EQ(controller.state().statusText, "You Pass!");
     EXPECT_TRUE(controller.model().infoWindow.okShown);
     EXPECT_FALSE(controller.model().mainEnabled);

@@ -53,7 +53,7 @@ TEST_P(DeadlockScoring, deadlockIsWonByTheSmallerSumThenByFewerCards)
     ASSERT_EQ(state().NoMatchingCard(Side::Player), 1);
     ASSERT_EQ(state().NoMatchingCard(Side::Computer), 1);
 
-    access.komputer();  // neither side can move when the computer's turn starts
+    game.turns().komputer();  // neither side can move when the computer's turn starts
 
     EXPECT_EQ(state().passCount.computer, 1);  // counted as the computer's pass
     EXPECT_TRUE(host.messages.empty());
@@ -140,7 +140,7 @@ TEST_F(TableTest, leavingAFinishedGameRecordsNothingMore)
     EXPECT_EQ(plainCounts(), "001000");
     EXPECT_EQ(host.messages, std::vector<std::string>{"Starting with discarding 0-0 card."});
 
-    access.state().gameOver = 1;
+    game.state().gameOver = 1;
     controller.closeMain();
     EXPECT_EQ(plainCounts(), "001000");
     EXPECT_EQ(host.quits, 1);
@@ -209,7 +209,8 @@ TEST(RestartMidGame, newGameResetsTheLineCountersCoversMarksAndLabels)
     testing::MemoryStorage storage;
     storage.settings = "2/2/99\r\n";
     SeededRandom random(7);
-    Controller controller(host, storage, random, ScreenMetrics{}, AppInfo{});
+    Game game(host, storage, random, ScreenMetrics{}, AppInfo{});
+    Controller controller(game);
     controller.start();
     const GameState& s = controller.state();
     const WindowModel& m = controller.model();
@@ -235,9 +236,8 @@ TEST(RestartMidGame, newGameResetsTheLineCountersCoversMarksAndLabels)
     ASSERT_LE(s.cardsLeft.player + s.cardsLeft.computer, 20);
     ASSERT_GT(s.armLength[kEnd0] + s.armLength[kEnd1], 0);
     // Marks and labels that a demonstration or a finished game could have left behind.
-    testing::ControllerAccess access(controller);
-    access.model().cards[5].topColour = Colour::Red;
-    access.model().endLabels = EndLabelsView{true, "You win", true};
+    game.model().cards[5].topColour = Colour::Red;
+    game.model().endLabels = EndLabelsView{true, "You win", true};
     host.messages.clear();
 
     ASSERT_FALSE(controller.menu(MenuCommand::NewGame).ignored);

@@ -1,4 +1,4 @@
-#include "guidance/tips.h"
+#include "model/tips.h"
 
 namespace tilvora::tips {
 

@@ -1,10 +1,7 @@
-#include "engine/deal.h"
+#include "play/deal.h"
 
-#include "engine/controller.h"
-#include "guidance/tips.h"
-#include "storage/results.h"
-#include "storage/settings.h"
-#include "table/geometry.h"
+#include "model/layout.h"
+#include "model/tips.h"
 #include "table/placement.h"
 
 #include <chrono>
@@ -48,25 +45,31 @@ std::tm localNow()
 
 }  // namespace
 
-void Controller::restart()
+Deal::Deal(GameState& state, WindowModel& model, Effects& effects, SettingsKeeper& settings,
+           Random& random, const ScreenMetrics& screen, Turns& turns)
+    : Subsystem(state, model, effects),
+      m_settings(settings),
+      m_random(random),
+      m_screen(screen),
+      m_turns(turns)
+{
+}
+
+void Deal::restart()
 {
     m_state.firstDealDone = 1;
     Form_Load();
 }
 
-void Controller::Form_Load()
+void Deal::Form_Load()
 {
     m_state.gameOver = 0;
     m_model.discardShown = true;
     for (CardView& card : m_model.cards)
         card.shown = false;
 
-    const Settings current{m_model.playerLevel, m_model.computerLevel, m_model.screenSetting};
-    // A level or screen change that could not be written still applies for this run, so the
-    // file is not read back over it; the results file is looked at all the same.
-    if (m_settingsUnsaved)
-        CheckResultsFile(m_storage);
-    const Settings settings = m_settingsUnsaved ? current : LoadSettings(m_storage, current);
+    const Settings settings =
+        m_settings.load({m_model.playerLevel, m_model.computerLevel, m_model.screenSetting});
     m_model.playerLevel = settings.playerLevel;
     m_model.computerLevel = settings.computerLevel;
     m_model.screenSetting = settings.screenSetting;
@@ -74,7 +77,7 @@ void Controller::Form_Load()
     Awal();
 }
 
-void Controller::Awal()
+void Deal::Awal()
 {
     stopTimer();
     m_random.reseed(clockSeedValue(localNow()));
@@ -84,13 +87,13 @@ void Controller::Awal()
     m_state.armLength = {0, 0};
     m_state.cardsLeft = {kHandSize, kHandSize};
     m_state.passCount = {};
-    m_model.connectors = {geometry::kConnectorParking[0], geometry::kConnectorParking[1]};
+    m_model.connectors = {layout::kConnectorParking[0], layout::kConnectorParking[1]};
     m_state.end1RequestedByPlayer = 0;
     m_state.end1RequestedByComputer = 0;
     m_state.computerReplyPending = false;
     m_model.gapleChoice = GapleChoiceView{};
     if (m_model.infoWindow.okShown)
-        closePassNotice();  // its OK belongs to the game being dropped
+        m_turns.closePassNotice();  // its OK belongs to the game being dropped
     if (m_model.focus == Focus::Hilang)
         m_model.focus = Focus::Mulai;
     std::iota(m_model.stacking.begin(), m_model.stacking.end(), 0);
@@ -102,14 +105,14 @@ void Controller::Awal()
             const int slot = slotOf[n++];
             m_state.cards[slot].topNumber = top;
             m_state.cards[slot].bottomNumber = bottom;
-            m_model.cards[slot].place = geometry::handPlace(slot);
+            m_model.cards[slot].place = layout::handPlace(slot);
         }
     }
 
     // The first deal scales the whole window; later ones keep the factor in force. Scaling
     // shows every card panel again, so the first deal's hands lie under its message while a
     // later deal's stay hidden until the message is answered.
-    m_model.scaleFactor = screenFactor();
+    setScaleFactor(m_model, screenFactor(m_model.screenSetting, m_screen));
     if (m_state.firstDealDone == 0) {
         for (CardView& card : m_model.cards)
             card.shown = true;
@@ -126,7 +129,7 @@ void Controller::Awal()
     for (int slot = kComputerSlots.first; slot <= kComputerSlots.last; ++slot)
         m_state.cards[slot].coverShown = covered;
 
-    showMessage("Starting with discarding 0-0 card.");
+    showMessage(texts::kStartingMessage);
 
     for (CardView& card : m_model.cards)
         card.shown = true;
@@ -134,10 +137,10 @@ void Controller::Awal()
     discard00();
 
     if (m_state.cardWasLaid == 1)
-        startTimer(1000);
+        startTimer(layout::kTurnInterval);
 }
 
-void Controller::discard00()
+void Deal::discard00()
 {
     TutorialState& tutorial = m_state.tutorial;
     tutorial.openingJustLaid = 1;
@@ -150,11 +153,11 @@ void Controller::discard00()
     m_state.activeNumber = {m_state.cards[slot].topNumber, m_state.cards[slot].bottomNumber};
 
     const TwipPoint from = m_model.cards[slot].place;
-    const TwipPoint opening = geometry::tablePlace(geometry::kOpeningColumn, geometry::kOpeningPosition);
+    const TwipPoint opening = layout::tablePlace(layout::kOpeningColumn, layout::kOpeningPosition);
     m_model.cards[slot].place = opening;
     if (m_state.NoMatchingCard(Side::Player) == 0) {
         if (auto path = glidePath(from, opening); !path.empty())
-            m_host.cardGlides(slot, path);
+            m_effects.cardGlides(slot, path);
     }
 
     m_state.endCardSlot = {slot, slot};
@@ -164,21 +167,21 @@ void Controller::discard00()
     m_state.cardWasLaid = 1;
     m_state.cards[slot].coverShown = false;
 
-    m_model.discardCaption = "Discard";
+    m_model.discardCaption = texts::kDiscard;
     m_model.focus = Focus::Mulai;
 
     if (ownerOf(slot) == Side::Computer) {
         m_state.cardsLeft.computer = kHandSize - 1;
         m_state.cardWasLaid = 0;
         tips::GeneralTip(m_state.tipText, m_state.activeNumber[kEnd0], m_state.activeNumber[kEnd1]);
-        showBanner(turnText("Your Turn"));
-        playerPassCheck();
+        showBanner(turnText(texts::kYourTurn));
+        m_turns.playerPassCheck();
     } else {
         m_state.cardsLeft.player = kHandSize - 1;
         m_state.cardWasLaid = 1;
         tutorial.computerTurnHeld = 0;
         tutorial.demoComputerNext = 0;
-        showBanner("Computer's Turn");
+        showBanner(std::string(texts::kComputersTurn));
         m_state.tipText += tips::kComputerResponds;
         m_state.computerReplyPending = true;
     }
@@ -186,7 +189,7 @@ void Controller::discard00()
     m_state.keyboardSlot = kNoSelection;
 
     if (tutorial.tutorialFresh == 1)
-        startTimer(1000);
+        startTimer(layout::kTurnInterval);
 }
 
 }  // namespace tilvora

@@ -1,6 +1,6 @@
 // The situation tips, compared whole, and the tips window.
 
-#include "guidance/tips.h"
+#include "model/tips.h"
 #include "support/table_fixture.h"
 
 namespace tilvora {

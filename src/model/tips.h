@@ -16,7 +16,6 @@ inline constexpr std::string_view kHeader = "Tips for this situation:\r\r";
 // The heading line of the tips window and the pass notice (two blanks after "GAME").
 inline constexpr std::string_view kWindowHeading =
     "TIPS OF GAME  (The content of help below changes according to the situation)";
-inline constexpr std::string_view kWindowTitle = "Tips of Game";
 
 // GeneralTip (gnr): append the general tip, naming the two active numbers.
 void GeneralTip(std::string& tipText, int activeNumber0, int activeNumber1);

@@ -219,9 +219,9 @@ INSTANTIATE_TEST_SUITE_P(Interleavings, StatisticsOverPassNotice,
 TEST_F(TableTest, newDealClosesAnOpenPassNotice)
 {
     arrange({{1, 1}, {2, 3}}, {{0, 1}, {0, 2}}, 0, 0);
-    access.playerPassCheck();
+    game.turns().playerPassCheck();
     ASSERT_TRUE(model().infoWindow.okShown);
-    access.restart();
+    game.deal().restart();
     EXPECT_FALSE(model().infoWindow.shown);
     EXPECT_FALSE(model().infoWindow.okShown);
     EXPECT_TRUE(model().mainEnabled);
@@ -312,7 +312,7 @@ TEST_F(TableTest, homePageOpensWithoutShowingTheWindow)
 
 TEST(HomePage, onlyWebAddressesAreOpened)
 {
-    for (const char* address : {"file:///etc/passwd", "javascript:alert(1)", ""}) {
+    for (const char* address : {"file:///etc/passwd", "javascript:alert(1)", "http://", ""}) {
         testing::RecordingHost host;
         testing::MemoryStorage storage;
         SeededRandom random(1);

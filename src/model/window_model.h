@@ -5,7 +5,9 @@
 // change it; the controller is its only writer. Texts that belong to the game (the banner, the
 // tips, the counters) live in GameState.
 
-#include "engine/types.h"
+#include "model/layout.h"
+#include "model/texts.h"
+#include "model/types.h"
 
 #include <array>
 #include <string>
@@ -27,15 +29,15 @@ struct CardView {
 
 struct TimerView {
     bool running = false;
-    int interval = 1000;  // ms
+    int interval = layout::kTurnInterval;  // ms
 };
 
 // The "Right/Top" (kanan) and "Left/Bottom" (kiri) buttons, "Cancel" and the red arrow are
 // shown exactly while the choice is open.
 struct GapleChoiceView {
     bool open = false;
-    std::string leftCaption = "Left/Bottom";
-    std::string rightCaption = "Right/Top";
+    std::string leftCaption{texts::kLeftBottom};
+    std::string rightCaption{texts::kRightTop};
 };
 
 // "You Have:", "Computer Has:", both hand sums and the result line are shown together.
@@ -55,25 +57,30 @@ struct MenuView {
 
 // infoWindow: the About box, the tips window and the pass notice. Its place is in twips: from
 // the screen's top-left corner in About and Tips mode; in Pass mode in design twips of the main
-// window's client area (beside the end-0 card), to be scaled like the table.
+// window's client area (beside the end-0 card), to be scaled like the table. The window goes
+// to its place each time `placement` changes, and stays where it is otherwise.
 struct InfoWindowView {
     bool shown = false;
     InfoMode mode = InfoMode::About;
-    std::string title = "About this program";
+    std::string title{texts::kAboutTitle};
     std::string heading;
     std::string body;
     bool bodyShown = false;
     bool okShown = false;
-    TwipPoint place{45, 330};
+    TwipPoint place = layout::kInfoWindowHome;
+    bool fresh = true;  // never shown, or closed by its frame since: the About box goes home
+    int placement = 0;
+
+    void placeAgain() { ++placement; }
 };
 
 // kalahmenang, "Game Statistics".
 struct StatisticsView {
     bool shown = false;
-    std::string wins = "0";
-    std::string loses = "0";
-    std::string pwins = "0%";
-    std::string ploses = "0%";
+    std::string wins{texts::kNoCount};
+    std::string loses{texts::kNoCount};
+    std::string pwins{texts::kNoShare};
+    std::string ploses{texts::kNoShare};
 };
 
 struct WindowModel {
@@ -83,11 +90,12 @@ struct WindowModel {
     bool bannerShown = false;  // tanda, showing GameState::statusText
     bool bannerInFront = true; // the screen option panel sends it behind everything
     EndLabelsView endLabels;
-    std::array<TwipPoint, 2> connectors{{{14040, 1800}, {14040, 2280}}};  // hubung(0), hubung(1)
+    std::array<TwipPoint, 2> connectors{layout::kConnectorParking[0],
+                                        layout::kConnectorParking[1]};  // hubung(0), hubung(1)
     TimerView timer;  // jam
 
     bool discardShown = true;  // mulai, zero-size; hidden once a game has ended
-    std::string discardCaption = "Discard";
+    std::string discardCaption{texts::kDiscard};
     Focus focus = Focus::Mulai;
     bool mainEnabled = true;  // false while the pass notice or the statistics window is open
     GapleChoiceView gapleChoice;
@@ -96,12 +104,30 @@ struct WindowModel {
     int computerLevel = 1;  // on "Level &1" or "Level &2"
     MenuView menus;
 
-    int screenSetting = 99;     // 70..99, the screen option scroll bar
+    int screenSetting = layout::kScreenSettingMax;  // the screen option scroll bar
     double scaleFactor = 1.0;   // F in force: a design value v is shown at v * F / 15 pixels
     bool screenPanelOpen = false;
 
     InfoWindowView infoWindow;
     StatisticsView statistics;
 };
+
+// Input back to the main window once neither the pass notice nor the statistics window holds
+// it. The turn timer runs on under the statistics window, so a pass notice may open behind it;
+// whichever of the two closes first leaves the main window held by the other.
+inline void releaseMainWindow(WindowModel& model)
+{
+    const bool passNoticeOpen = model.infoWindow.shown && model.infoWindow.okShown;
+    model.mainEnabled = !passNoticeOpen && !model.statistics.shown;
+}
+
+// Lay the table out at factor F; a pass notice shown beside the table goes with it.
+inline void setScaleFactor(WindowModel& model, double factor)
+{
+    InfoWindowView& notice = model.infoWindow;
+    if (notice.shown && notice.mode == InfoMode::Pass && factor != model.scaleFactor)
+        notice.placeAgain();
+    model.scaleFactor = factor;
+}
 
 }  // namespace tilvora

@@ -1,19 +1,35 @@
-// The end of a game: the three end checks, the deadlock's scoring, the end-of-game display,
-// and leaving a game that still runs.
+#include "play/ending.h"
 
-#include "engine/controller.h"
-#include "guidance/tips.h"
+#include "model/layout.h"
+#include "model/tips.h"
 #include "storage/results.h"
 
 namespace tilvora {
 
-void Controller::Hitung()
+Ending::Ending(GameState& state, WindowModel& model, Effects& effects, Storage& storage, Steps& steps)
+    : Subsystem(state, model, effects), m_storage(storage), m_steps(steps)
+{
+}
+
+void Ending::Hitung()
 {
     m_state.handSum.player = m_state.sumInHand(Side::Player);
     m_state.handSum.computer = m_state.sumInHand(Side::Computer);
 }
 
-void Controller::player_akhir()
+void Ending::handOverToComputer()
+{
+    showBanner(turnText(texts::kComputersTurn));
+    startTimer(layout::kTurnInterval);
+    m_state.computerReplyPending = true;
+}
+
+void Ending::recordResult(int mode)
+{
+    RecordResult(m_storage, mode, m_effects.messenger());
+}
+
+void Ending::player_akhir()
 {
     m_model.endLabels.deadlockShown = false;
     if (m_state.cardsLeft.player != 0) {
@@ -21,8 +37,8 @@ void Controller::player_akhir()
         return;
     }
     if (m_state.tutorial.tutorialOn)
-        EndTutorial();
-    m_model.endLabels.result = "You win";
+        m_steps.endTutorial();
+    m_model.endLabels.result = texts::kYouWin;
     recordResult(kRecordWin);
     m_state.gameOver = 1;
     Hitung();
@@ -30,12 +46,12 @@ void Controller::player_akhir()
     akhirmain();
 }
 
-void Controller::computer_akhir()
+void Ending::computer_akhir()
 {
     m_model.endLabels.deadlockShown = false;
     if (m_state.tutorial.tutorialOn)
-        EndTutorial();
-    m_model.endLabels.result = "You lose";
+        m_steps.endTutorial();
+    m_model.endLabels.result = texts::kYouLose;
     recordResult(kRecordLoss);
     m_state.gameOver = 1;
     m_state.tipText = tips::computerWinsTip();
@@ -43,10 +59,10 @@ void Controller::computer_akhir()
     akhirmain();
 }
 
-void Controller::deadlock()
+void Ending::deadlock()
 {
     if (m_state.tutorial.tutorialOn)
-        EndTutorial();
+        m_steps.endTutorial();
     Hitung();
 
     const int player = m_state.handSum.player;
@@ -55,7 +71,7 @@ void Controller::deadlock()
     if (player == computer)  // equal sums: strictly fewer cards wins, else the computer
         playerWins = m_state.cardsInHand(Side::Computer) > m_state.cardsInHand(Side::Player);
 
-    m_model.endLabels.result = playerWins ? "You win" : "You lose";
+    m_model.endLabels.result = playerWins ? texts::kYouWin : texts::kYouLose;
     m_model.endLabels.deadlockShown = true;
     recordResult(playerWins ? kRecordWin : kRecordLoss);
     m_state.gameOver = 1;
@@ -63,7 +79,7 @@ void Controller::deadlock()
     akhirmain();
 }
 
-void Controller::akhirmain()
+void Ending::akhirmain()
 {
     m_state.gameOver = 1;
     stopTimer();
@@ -78,17 +94,12 @@ void Controller::akhirmain()
     }
 }
 
-void Controller::abandonRunningGame()
+void Ending::abandonRunningGame()
 {
     if (m_state.gameOver != 0)
         return;
-    showMessage("Aborting makes you lose this game");
+    showMessage(texts::kAbortMessage);
     recordResult(kRecordLoss);
-}
-
-void Controller::BukaCover()
-{
-    m_state.cards[m_state.currentSlot].coverShown = false;
 }
 
 }  // namespace tilvora

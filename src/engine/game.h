@@ -1,0 +1,73 @@
+#pragma once
+
+// The rules assembled: the game state, the window model and each subsystem, wired to each
+// other. The controller guards every event and hands it to one of them; tests set up a
+// position here and call a subsystem directly.
+
+#include "computer/computer_player.h"
+#include "guidance/tutorial.h"
+#include "model/effects.h"
+#include "model/game_state.h"
+#include "model/host.h"
+#include "model/random.h"
+#include "model/setup.h"
+#include "model/window_model.h"
+#include "play/deal.h"
+#include "play/ending.h"
+#include "play/turns.h"
+#include "storage/settings.h"
+#include "storage/storage.h"
+#include "table/player_move.h"
+#include "windows/secondary_windows.h"
+
+namespace tilvora {
+
+class Game final : PlayerMove::Steps, Turns::Steps, Ending::Steps {
+public:
+    Game(Host& host, Storage& storage, Random& random, ScreenMetrics screen, AppInfo app);
+
+    // The game's one state and model; never copied.
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    GameState& state() { return m_state; }
+    const GameState& state() const { return m_state; }
+    WindowModel& model() { return m_model; }
+    const WindowModel& model() const { return m_model; }
+    Effects& effects() { return m_effects; }
+    const Effects& effects() const { return m_effects; }
+    const ScreenMetrics& screen() const { return m_screen; }
+    const AppInfo& app() const { return m_app; }
+
+    Deal& deal() { return m_deal; }
+    Turns& turns() { return m_turns; }
+    Ending& ending() { return m_ending; }
+    PlayerMove& playerMove() { return m_playerMove; }
+    Tutorial& tutorial() { return m_tutorial; }
+    SecondaryWindows& windows() { return m_windows; }
+
+private:
+    // PlayerMove::Steps
+    void playerCardLaid() override { m_ending.player_akhir(); }
+    void closeScreenPanel() override { m_windows.CloseScreenPanel(); }
+    // Turns::Steps
+    void demoTick() override { m_tutorial.DemoTick(); }
+    // Ending::Steps
+    void endTutorial() override { m_tutorial.EndTutorial(); }
+
+    ScreenMetrics m_screen;
+    AppInfo m_app;
+    GameState m_state;
+    WindowModel m_model;
+    Effects m_effects;
+    SettingsKeeper m_settings;
+
+    Ending m_ending;
+    Turns m_turns;
+    Deal m_deal;
+    PlayerMove m_playerMove;
+    Tutorial m_tutorial;
+    SecondaryWindows m_windows;
+};
+
+}  // namespace tilvora

@@ -1,0 +1,66 @@
+#include "ui/screen_panel.h"
+
+#include "model/layout.h"
+#include "model/texts.h"
+#include "ui/scaling.h"
+#include "ui/widgets.h"
+
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalBlocker>
+
+namespace tilvora::ui {
+
+ScreenPanel::ScreenPanel(QWidget* surface) : QObject(surface)
+{
+    using namespace layout;
+    m_title = new TextLabel(kScreenTitle.look, surface);
+    m_title->setObjectName(QStringLiteral("ScreenControl"));
+    m_title->setText(text(texts::kScreenControl));
+    m_title->setGeometry(toPixels(kScreenTitle.rect, 1.0));
+    m_minMax = new TextLabel(kScreenMinMax.look, surface);
+    m_minMax->setObjectName(QStringLiteral("MinMax"));
+    m_minMax->setText(text(texts::kScreenMinMax));
+    m_minMax->setGeometry(toPixels(kScreenMinMax.rect, 1.0));
+    m_minMax->fitWidth(m_minMax->width());  // "Max" whole in a wider face
+    m_picture = new MonitorPicture(surface);
+    m_picture->setGeometry(toPixels(kScreenPicture, 1.0));
+
+    m_scrollBar = new QScrollBar(Qt::Horizontal, surface);
+    m_scrollBar->setObjectName(QStringLiteral("scrctrl"));
+    m_scrollBar->setGeometry(toPixels(kScreenScrollBar, 1.0));
+    m_scrollBar->setRange(kScreenSettingMin, kScreenSettingMax);
+    m_scrollBar->setSingleStep(1);
+    m_scrollBar->setPageStep(1);
+    m_scrollBar->setValue(kScreenSettingMax);
+    m_scrollBar->setFocusPolicy(Qt::NoFocus);
+    connect(m_scrollBar, &QScrollBar::valueChanged, this, &ScreenPanel::scrolled);
+
+    m_ok = new QPushButton(text(texts::kOk), surface);
+    m_ok->setObjectName(QStringLiteral("cmdscreen"));
+    m_ok->setAutoDefault(false);
+    m_ok->setFocusPolicy(Qt::NoFocus);  // only the key holders take the keyboard focus
+    m_ok->setGeometry(toPixels(kScreenOk.rect, 1.0));
+    m_ok->setFont(designFont(Face::Sans, kScreenOk.points));
+    connect(m_ok, &QPushButton::clicked, this, &ScreenPanel::okClicked);
+
+    for (QWidget* part : parts())
+        part->hide();
+}
+
+std::vector<QWidget*> ScreenPanel::parts() const
+{
+    return {m_title, m_minMax, m_picture, m_scrollBar, m_ok};
+}
+
+void ScreenPanel::render(const WindowModel& model)
+{
+    for (QWidget* part : parts())
+        part->setVisible(model.screenPanelOpen);
+    if (m_scrollBar->value() != model.screenSetting) {
+        const QSignalBlocker quiet(m_scrollBar);  // a setting shown is no change by the user
+        m_scrollBar->setValue(model.screenSetting);
+    }
+}
+
+}  // namespace tilvora::ui

@@ -1,0 +1,46 @@
+#pragma once
+
+// The screen option panel on the table: "SCREEN CONTROL", the scroll bar scrctrl with its
+// "Min" and "Max", the monitor picture and "OK". Never scaled; shown while the model says so.
+
+#include "model/window_model.h"
+
+#include <QObject>
+
+#include <vector>
+
+class QPushButton;
+class QScrollBar;
+class QWidget;
+
+namespace tilvora::ui {
+
+class MonitorPicture;
+class TextLabel;
+
+class ScreenPanel final : public QObject {
+    Q_OBJECT
+
+public:
+    // Its parts are children of `surface`, hidden at first.
+    explicit ScreenPanel(QWidget* surface);
+
+    // Shown or hidden, and the scroll bar at the setting, as the model says.
+    void render(const WindowModel& model);
+
+    // Its parts, back to front, for the table's stacking.
+    std::vector<QWidget*> parts() const;
+
+signals:
+    void scrolled(int value);  // moved by the user
+    void okClicked();
+
+private:
+    TextLabel* m_title = nullptr;
+    QScrollBar* m_scrollBar = nullptr;
+    TextLabel* m_minMax = nullptr;
+    QPushButton* m_ok = nullptr;
+    MonitorPicture* m_picture = nullptr;
+};
+
+}  // namespace tilvora::ui

@@ -1,0 +1,49 @@
+// The screen factor and the one rule for what may be handed to the browser.
+
+#include "model/setup.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace tilvora {
+namespace {
+
+struct AddressRow {
+    const char* name;
+    std::string address;
+    bool web;
+};
+
+class WebAddress : public ::testing::TestWithParam<AddressRow> {};
+
+// Only http and https addresses with a host are handed to the browser.
+TEST_P(WebAddress, onlyHttpAndHttpsAddressesWithAHostCount)
+{
+    EXPECT_EQ(isWebAddress(GetParam().address), GetParam().web) << GetParam().address;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, WebAddress,
+    ::testing::Values(AddressRow{"https", "https://example.org/tilvora", true},
+                      AddressRow{"http", "http://example.org/", true},
+                      AddressRow{"upperCaseScheme", "HTTPS://example.org/", true},
+                      AddressRow{"file", "file:///etc/passwd", false},
+                      AddressRow{"javascript", "javascript:alert(1)", false},
+                      AddressRow{"mailto", "mailto:someone@example.org", false},
+                      AddressRow{"noHost", "http://", false},
+                      AddressRow{"relative", "example.org", false},
+                      AddressRow{"empty", "", false},
+                      AddressRow{"blankInside", "https://example.org/a b", false}),
+    [](const ::testing::TestParamInfo<AddressRow>& info) { return std::string(info.param.name); });
+
+// F = setting / 99 * 0.96 * screen height / 11520: 0.96 at the design screen and setting 99.
+TEST(ScreenFactor, followsTheSettingAndTheScreenHeight)
+{
+    EXPECT_DOUBLE_EQ(screenFactor(99, ScreenMetrics{}), 0.96);
+    EXPECT_DOUBLE_EQ(screenFactor(70, ScreenMetrics{}), 70 / 99.0 * 0.96);
+    EXPECT_DOUBLE_EQ(screenFactor(99, ScreenMetrics{1080 * 15.0, 15}), 0.96 * 1080 / 768);
+}
+
+}  // namespace
+}  // namespace tilvora
