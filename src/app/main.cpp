@@ -2,9 +2,11 @@
 
 #include "app/command_line.h"
 #include "model/random.h"
+#include "model/texts.h"
 #include "storage/storage.h"
 #include "tilvora/build_settings.h"
 #include "ui/main_window.h"
+#include "ui/scaling.h"
 #include "ui/widgets.h"
 
 #include <QApplication>
@@ -31,7 +33,7 @@ int main(int argc, char* argv[])
         std::cerr << tilvora::app::unknownArgumentLine(argv[1]) << std::flush;
         return tilvora::app::kExitUsage;
     }
-    QApplication::setApplicationName(QStringLiteral("Tilvora"));
+    QApplication::setApplicationName(tilvora::ui::text(tilvora::texts::kMainTitle));
     // Shells find the launcher, and its icon, by this name.
     QGuiApplication::setDesktopFileName(tilvora::ui::kAppId);
 

@@ -1,5 +1,7 @@
 #include "cli/command.h"
 
+#include "model/layout.h"
+
 #include <array>
 #include <charconv>
 #include <optional>
@@ -155,9 +157,10 @@ ParsedLine parseWords(const std::vector<std::string_view>& w)
         if (auto bad = wantArguments(1, 1))
             return *bad;
         const auto value = digits(w[1]);
-        if (!value || *value < 70 || *value > 99)
-            return ParseError{"the scroll value must be a whole number from 70 to 99, not "
-                              + quoted(w[1])};
+        if (!value || *value < layout::kScreenSettingMin || *value > layout::kScreenSettingMax)
+            return ParseError{"the scroll value must be a whole number from "
+                              + std::to_string(layout::kScreenSettingMin) + " to "
+                              + std::to_string(layout::kScreenSettingMax) + ", not " + quoted(w[1])};
         return Command{Scroll{static_cast<int>(*value)}};
     }
     if (verb == "tick") {

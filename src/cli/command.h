@@ -11,16 +11,16 @@
 namespace tilvora::cli {
 
 enum class Button {
-    Right,       // "Right/Top"
-    Left,        // "Left/Bottom"
-    Cancel,      // "Cancel"
-    PassOk,      // the pass notice's "OK"
-    Next,        // "NEXT >" clicked with the mouse
-    PressNext,   // "NEXT >" pressed with the keyboard
-    Stop,        // the tutorial's "Stop"
-    ScreenOk,    // the screen option panel's "OK"
-    StatsOk,     // the statistics window's "OK"
-    StatsClear,  // its "Clear"
+    Right,       // kanan, the end-0 button of the Gaple choice
+    Left,        // kiri, its end-1 button
+    Cancel,      // canc, its cancel button
+    PassOk,      // ctrcom, the pass notice's OK
+    Next,        // cmdHow, the tutorial's NEXT, clicked with the mouse
+    PressNext,   // cmdHow pressed with the keyboard
+    Stop,        // cmdCL, the tutorial's stop button
+    ScreenOk,    // cmdscreen, the screen option panel's OK
+    StatsOk,     // tutuprec, the statistics window's OK
+    StatsClear,  // hapusrec, its clear button
     Link,        // the information window's home page link
 };
 

@@ -1,5 +1,7 @@
 #include "cli/options.h"
 
+#include "model/layout.h"
+
 #include <charconv>
 #include <cmath>
 #include <system_error>
@@ -88,7 +90,7 @@ ScreenMetrics screenMetricsFor(const Options& options)
 {
     ScreenMetrics screen;
     if (options.screenHeightPixels)
-        screen.heightTwips = *options.screenHeightPixels * 15.0;
+        screen.heightTwips = *options.screenHeightPixels * static_cast<double>(layout::kTwipsPerPixel);
     if (options.twipsPerPixel)
         screen.twipsPerPixelX = *options.twipsPerPixel;
     return screen;

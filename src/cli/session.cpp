@@ -89,7 +89,7 @@ EventResult Session::click(Button button)
     case Button::PassOk:
         return m_controller.clickPassOk();
     case Button::Next:
-        // The mouse button goes down on "NEXT >" before the click.
+        // The mouse button goes down on the NEXT button before the click.
         if (EventResult down = m_controller.mouseDownNext(); down.ignored)
             return down;
         return m_controller.clickNext();

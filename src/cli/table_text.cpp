@@ -8,6 +8,17 @@ namespace tilvora::cli {
 
 namespace {
 
+// A menu caption as words: without its access key's mark.
+std::string withoutAccessKey(std::string_view caption)
+{
+    std::string words;
+    for (const char c : caption) {
+        if (c != '&')
+            words += c;
+    }
+    return words;
+}
+
 std::string cardFace(const Card& card, const CardView& view)
 {
     if (card.coverShown)
@@ -64,8 +75,8 @@ std::string tableText(const Controller& controller)
     const WindowModel& model = controller.model();
     std::ostringstream out;
 
-    out << "  Player Level " << model.playerLevel << ", Computer Level " << model.computerLevel
-        << "\n";
+    out << "  " << withoutAccessKey(texts::kMenuPlayerLevel) << ' ' << model.playerLevel << ", "
+        << withoutAccessKey(texts::kMenuComputerLevel) << ' ' << model.computerLevel << "\n";
     writeHand(out, controller, Side::Computer);
 
     out << "  Table: active numbers " << state.activeNumber[kEnd0] << " (" << texts::kRightTop

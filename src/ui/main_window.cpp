@@ -400,7 +400,7 @@ QPoint MainWindow::numberOnScreen(TwipPoint cardPlace, bool topNumber) const
 
 QPoint MainWindow::pointerTarget(const PointerAim& aim)
 {
-    // The core's route, from its design places to the screen: from "NEXT >" or from where the
+    // The core's route, from its design places to the screen: from the NEXT button or where the
     // last glide left the pointer (the number of a card as it lay in the hand), to a number of
     // the card in the hand; or away into the screen's corner.
     if (aim.kind == PointerAim::Kind::Away) {

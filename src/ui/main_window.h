@@ -1,6 +1,6 @@
 #pragma once
 
-// mejautama, the main window "Tilvora": the table, both hands, the counters, the banner, the
+// mejautama, the main window: the table, both hands, the counters, the banner, the
 // menus and the elements shown only when needed. It owns the controller, turns every user
 // event into one controller call and then renders the controller's model; it holds no game
 // state of its own.

@@ -1,7 +1,8 @@
 #pragma once
 
-// The screen option panel on the table: "SCREEN CONTROL", the scroll bar scrctrl with its
-// "Min" and "Max", the monitor picture and "OK". Never scaled; shown while the model says so.
+// The screen option panel on the table: its title, the scroll bar scrctrl with its ends
+// marked, the monitor picture gambarscr and its OK button. Never scaled; shown while the model
+// says so.
 
 #include "model/window_model.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-// kalahmenang, "Game Statistics": the won and lost counts and their shares.
+// kalahmenang ("lose, win"), the statistics window: the won and lost counts and their shares.
 
 #include "model/window_model.h"
 

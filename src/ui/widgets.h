@@ -163,7 +163,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 };
 
-// "NEXT >": reports the mouse button going down on it (any button) before its click.
+// The tutorial's NEXT button cmdHow: reports the mouse button going down on it (any button)
+// before its click.
 class NextButton : public QPushButton {
     Q_OBJECT
 
