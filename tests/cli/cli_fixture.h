@@ -7,6 +7,8 @@
 #include "model/random.h"
 #include "storage/settings.h"
 #include "storage/storage.h"
+#include "support/first_fit.h"
+#include "support/scratch_folder.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -21,33 +23,11 @@
 #include <string>
 #include <vector>
 
-namespace tilvora::cli::testing {
+namespace tilvora::testing {
+
+using cli::Session;
 
 inline const AppInfo kTestApp{"https://tilvora.example/", "Tilvora test build"};
-
-// A fresh folder under the system's temporary folder, removed with everything in it.
-class TempFolder {
-public:
-    TempFolder()
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "tilvora-cli-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr)
-            ADD_FAILURE() << "cannot create a temporary folder";
-        m_path = pattern;
-    }
-    ~TempFolder()
-    {
-        std::error_code error;
-        std::filesystem::remove_all(m_path, error);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-
-    const std::filesystem::path& path() const { return m_path; }
-
-private:
-    std::filesystem::path m_path;
-};
 
 inline std::vector<std::string> splitLines(const std::string& text)
 {
@@ -112,10 +92,15 @@ public:
     }
 
     Session& session() { return *m_session; }
+    // The first fitting card of the player's hand in the session's game, or -1.
+    int firstFittingSlot() const
+    {
+        return testing::firstFittingSlot(m_session->controller().state()).value_or(-1);
+    }
     const std::filesystem::path& folder() const { return m_folder.path(); }
 
 private:
-    TempFolder m_folder;
+    ScratchFolder m_folder;
     FileStorage m_storage;
     SeededRandom m_random;
     std::ostringstream m_out;
@@ -123,26 +108,10 @@ private:
     std::unique_ptr<Session> m_session;
 };
 
-// The first card of the player's hand that carries an active number, or -1.
-inline int firstFittingSlot(const nlohmann::json& state)
-{
-    const auto& active = state["activeNumber"];
-    for (int slot = 0; slot <= 13; ++slot) {
-        const auto& card = state["slots"][slot];
-        if (card["cardState"] != 1)
-            continue;
-        for (const auto& number : active) {
-            if (card["topNumber"] == number || card["bottomNumber"] == number)
-                return slot;
-        }
-    }
-    return -1;
-}
-
 // The bot's answer to a state: the pass notice's OK, "Right/Top" for a Gaple choice, a tick
-// while the turn timer runs, else a double-click on the first fitting card. Empty when the
-// game is over or nothing can be done.
-inline std::optional<std::string> botCommand(const nlohmann::json& state)
+// while the turn timer runs, else a double-click on the first fitting card (`fitting`, or -1).
+// Empty when the game is over or nothing can be done.
+inline std::optional<std::string> botCommand(const nlohmann::json& state, int fitting)
 {
     if (state["gameOver"] == 1)
         return std::nullopt;
@@ -152,10 +121,9 @@ inline std::optional<std::string> botCommand(const nlohmann::json& state)
         return "click right";
     if (state["timer"]["running"] == true)
         return "tick";
-    const int slot = firstFittingSlot(state);
-    if (slot < 0)
+    if (fitting < 0)
         return std::nullopt;
-    return "dblclick " + std::to_string(slot);
+    return "dblclick " + std::to_string(fitting);
 }
 
 struct BotGame {
@@ -172,7 +140,7 @@ inline BotGame playBotGame(Driver& driver)
     BotGame game;
     for (int i = 0; i <= kMaxBotCommands; ++i) {
         nlohmann::json state = driver.state();
-        const std::optional<std::string> command = botCommand(state);
+        const std::optional<std::string> command = botCommand(state, driver.firstFittingSlot());
         if (!command) {
             if (state["gameOver"] != 1)
                 game.problems.push_back("no move while the game runs: " + state.dump());
@@ -192,4 +160,4 @@ inline BotGame playBotGame(Driver& driver)
     return game;
 }
 
-}  // namespace tilvora::cli::testing
+}  // namespace tilvora::testing

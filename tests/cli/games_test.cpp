@@ -14,7 +14,7 @@ namespace {
 using nlohmann::json;
 using testing::BotGame;
 using testing::Driver;
-using testing::TempFolder;
+using testing::ScratchFolder;
 
 // A finished game: the end labels are up, the Discard button is gone, and the results file
 // counts exactly this one game.
@@ -70,7 +70,7 @@ struct ScriptRun {
 
 ScriptRun runScript(std::uint64_t seed, int computerLevel, const std::string& script)
 {
-    TempFolder folder;
+    ScratchFolder folder;
     testing::writeLevels(folder.path(), 1, computerLevel);
     std::istringstream in(script);
     std::ostringstream out;

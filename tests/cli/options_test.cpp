@@ -12,7 +12,7 @@
 namespace tilvora::cli {
 namespace {
 
-using testing::TempFolder;
+using testing::ScratchFolder;
 
 struct GoodCase {
     std::vector<std::string> args;
@@ -106,7 +106,7 @@ TEST(Options, badFormsGiveOneUsageLineAndStatus2)
             joined += "[" + arg + "]";
         SCOPED_TRACE(joined);
 
-        TempFolder folder;
+        ScratchFolder folder;
         std::vector<std::string> withDir = args;
         // The data folder goes first so that each case's own fault is the one reported.
         if (args.front() != "--data-dir")
@@ -141,7 +141,7 @@ TEST(Options, helpAndVersionAnswerAndStartNothing)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args.front());
-        TempFolder folder;
+        ScratchFolder folder;
         std::vector<std::string> args = {"--data-dir", folder.path().string()};
         args.insert(args.end(), c.args.begin(), c.args.end());
         std::istringstream in("state\n");
@@ -172,7 +172,7 @@ TEST(Options, helpNamesEveryOption)
 // height sets the screen factor (800 pixels: 0.96 * 12000 / 11520 = 1).
 TEST(Options, optionsReachTheGame)
 {
-    TempFolder folder;
+    ScratchFolder folder;
     std::istringstream in("state\n");
     std::ostringstream out;
     std::ostringstream err;

@@ -52,7 +52,7 @@ TEST(Session, errorsAndIgnoredEventsLeaveTheGameRunning)
 // `menu exit` prints the abort notice and "exit"; nothing after it runs or prints.
 TEST(Session, exitEndsTheSession)
 {
-    testing::TempFolder folder;
+    testing::ScratchFolder folder;
     FileStorage storage(resolveDataPaths(folder.path()));
     SeededRandom random(4);
     std::ostringstream out;
@@ -72,7 +72,7 @@ TEST(Session, exitEndsTheSession)
 // the program ends with "exit".
 TEST(Session, endOfInputClosesTheMainWindow)
 {
-    testing::TempFolder folder;
+    testing::ScratchFolder folder;
     FileStorage storage(resolveDataPaths(folder.path()));
     SeededRandom random(4);
     std::ostringstream out;
@@ -112,7 +112,7 @@ TEST(Session, enterAndSpaceLayTheSelectedCard)
         Driver driver(6);
         driver.untilPlayersMove();
         json state = driver.state();
-        const int fitting = testing::firstFittingSlot(state);
+        const int fitting = driver.firstFittingSlot();
         ASSERT_GE(fitting, 0);
         for (int i = 0; i < 14 && state["keyboardSlot"] != fitting; ++i) {
             driver.send("key p");
@@ -133,7 +133,7 @@ TEST(Session, tickStopsWhenTheTimerStops)
     Driver driver(6);
     driver.untilPlayersMove();
     json state = driver.state();
-    driver.send("dblclick " + std::to_string(testing::firstFittingSlot(state)));
+    driver.send("dblclick " + std::to_string(driver.firstFittingSlot()));
     state = driver.state();
     ASSERT_EQ(state["timer"]["running"], true);
     const int computerBefore =
@@ -221,7 +221,7 @@ class StatisticsOverPassNotice : public ::testing::TestWithParam<Interleaving> {
 bool playUntilPassUnderStatistics(Driver& driver)
 {
     for (int i = 0; i < testing::kMaxBotCommands; ++i) {
-        const std::optional<std::string> command = testing::botCommand(driver.state());
+        const std::optional<std::string> command = testing::botCommand(driver.state(), driver.firstFittingSlot());
         if (!command || *command == "click ok")
             return false;
         if (*command != "tick") {
@@ -282,7 +282,7 @@ TEST_P(StatisticsOverPassNotice, mainWindowWaitsForBothWindows)
         driver.send("tick");
         state = driver.state();
         const int computerLeft = state["cardsLeft"]["computer"];
-        const int slot = testing::firstFittingSlot(state);
+        const int slot = driver.firstFittingSlot();
         ASSERT_GE(slot, 0);
         EXPECT_EQ(driver.send("dblclick " + std::to_string(slot)), std::vector<std::string>{});
         state = driver.state();

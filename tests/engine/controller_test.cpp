@@ -4,6 +4,7 @@
 #include "engine/controller.h"
 #include "storage/results.h"
 #include "support/fakes.h"
+#include "support/first_fit.h"
 
 #include <gtest/gtest.h>
 
@@ -41,11 +42,11 @@ GameRecord playOneGame(std::uint64_t seed, int computerLevel, int playerLevel)
         } else if (m.gapleChoice.open) {
             EXPECT_FALSE(controller.clickRight().ignored);
         } else {
-            int slot = kPlayerSlots.first;
-            while (!(s.cards[slot].inHand() && s.fits(slot)))
-                ++slot;
-            EXPECT_LE(slot, kPlayerSlots.last) << "the player's turn with nothing to lay";
-            EXPECT_FALSE(controller.doubleClick(slot).ignored);
+            const std::optional<int> slot = testing::firstFittingSlot(s);
+            EXPECT_TRUE(slot.has_value()) << "the player's turn with nothing to lay";
+            if (!slot)
+                break;
+            EXPECT_FALSE(controller.doubleClick(*slot).ignored);
         }
         EXPECT_EQ(s.cardsLeft.computer, s.cardsInHand(Side::Computer));
     }

@@ -222,12 +222,8 @@ TEST(RestartMidGame, newGameResetsTheLineCountersCoversMarksAndLabels)
         } else if (m.timer.running) {
             controller.tick();
         } else {
-            for (int slot = kPlayerSlots.first; slot <= kPlayerSlots.last; ++slot) {
-                if (s.cards[slot].inHand() && s.fits(slot)) {
-                    controller.doubleClick(slot);
-                    break;
-                }
-            }
+            if (const std::optional<int> slot = testing::firstFittingSlot(s))
+                controller.doubleClick(*slot);
             if (m.gapleChoice.open)
                 controller.clickRight();
         }

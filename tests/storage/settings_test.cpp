@@ -1,7 +1,7 @@
 #include "storage/settings.h"
 
 #include "storage/results.h"
-#include "storage/scratch_folder.h"
+#include "support/scratch_folder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "storage/storage.h"
 
-#include "storage/scratch_folder.h"
+#include "support/scratch_folder.h"
 
 #include <gtest/gtest.h>
 

@@ -6,6 +6,7 @@
 #include "engine/game.h"
 #include "storage/results.h"
 #include "support/fakes.h"
+#include "support/first_fit.h"
 
 #include <gtest/gtest.h>
 
@@ -82,16 +83,8 @@ protected:
         return storage.results ? UnscrambleCode(storage.results->substr(0, 12)) : std::string();
     }
 
-    // The player's slots that hold a card in hand which fits.
-    int firstFittingPlayerSlot() const
-    {
-        const GameState& s = controller.state();
-        for (int slot = kPlayerSlots.first; slot <= kPlayerSlots.last; ++slot) {
-            if (s.cards[slot].inHand() && s.fits(slot))
-                return slot;
-        }
-        return -1;
-    }
+    // The first of the player's slots that holds a card in hand which fits, or -1.
+    int firstFittingPlayerSlot() const { return firstFittingSlot(controller.state()).value_or(-1); }
 };
 
 }  // namespace tilvora::testing

@@ -11,7 +11,7 @@
 #include <QTextStream>
 
 using namespace tilvora;
-using namespace tilvora::test;
+using namespace tilvora::testing;
 
 namespace {
 

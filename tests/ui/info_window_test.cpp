@@ -7,7 +7,7 @@
 #include <QScreen>
 
 using namespace tilvora;
-using namespace tilvora::test;
+using namespace tilvora::testing;
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include <QSignalSpy>
 
 using namespace tilvora;
-using namespace tilvora::test;
+using namespace tilvora::testing;
 
 namespace {
 

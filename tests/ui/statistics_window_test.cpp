@@ -11,7 +11,7 @@
 #include <QMenuBar>
 
 using namespace tilvora;
-using namespace tilvora::test;
+using namespace tilvora::testing;
 
 class StatisticsWindowTest : public QObject {
     Q_OBJECT

@@ -7,6 +7,9 @@
 #include "engine/controller.h"
 #include "model/random.h"
 #include "storage/storage.h"
+#include "support/fakes.h"
+#include "support/first_fit.h"
+#include "support/scratch_folder.h"
 #include "ui/info_window.h"
 #include "ui/main_window.h"
 #include "ui/qt_host.h"
@@ -14,7 +17,6 @@
 #include "ui/widgets.h"
 
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <cmath>
@@ -24,7 +26,7 @@
 #include <optional>
 #include <vector>
 
-namespace tilvora::test {
+namespace tilvora::testing {
 
 inline const AppInfo kTestApp{"https://example.org/tilvora", "Tilvora for the tests"};
 
@@ -61,21 +63,10 @@ public:
     int quits = 0;
 };
 
-// A host for the bare controller: the seed search needs no window.
-class SilentHost final : public Host {
-public:
-    void showMessage(const std::string&) override {}
-    void startTimer(int) override {}
-    void stopTimer() override {}
-    void setPointer(int, int, const PointerAim&) override {}
-    void openUrl(const std::string&) override {}
-    void quit() override {}
-};
-
 // The game's two files in a folder of their own.
 struct DataFolder {
-    QTemporaryDir dir;
-    FileStorage storage{resolveDataPaths(std::filesystem::path(dir.path().toStdString()))};
+    ScratchFolder dir;
+    FileStorage storage{dir.dataPaths()};
 };
 
 // A screen on which the layout shows at its design size: the factor is 1 at the setting 99.
@@ -120,30 +111,6 @@ inline Situation situationOf(const Controller& controller)
     if (model.timer.running)
         return Situation::ComputerPending;
     return Situation::PlayerToMove;
-}
-
-inline std::optional<int> firstFittingSlot(const GameState& state)
-{
-    for (int slot = kPlayerSlots.first; slot <= kPlayerSlots.last; ++slot) {
-        if (state.cards[slot].inHand() && state.fits(slot))
-            return slot;
-    }
-    return std::nullopt;
-}
-
-// A card of the player's hand that would make both ends show the same number.
-inline std::optional<int> gapleSlot(const GameState& state)
-{
-    const int a = state.activeNumber[kEnd0];
-    const int b = state.activeNumber[kEnd1];
-    for (int slot = kPlayerSlots.first; slot <= kPlayerSlots.last; ++slot) {
-        const Card& card = state.cards[slot];
-        if (card.inHand() && !card.isDouble() &&
-            ((card.topNumber == a && card.bottomNumber == b) ||
-             (card.topNumber == b && card.bottomNumber == a)))
-            return slot;
-    }
-    return std::nullopt;
 }
 
 // The actions the first-fit player takes, on the bare controller or on the widgets.
@@ -195,7 +162,7 @@ public:
     void tick() override { m_controller.tick(); }
 
 private:
-    SilentHost m_host;
+    RecordingHost m_host;
     DataFolder m_data;
     SeededRandom m_random;
     Controller m_controller;
@@ -307,4 +274,4 @@ inline const QWidget* elementOfRow(const QWidget* window)
     return window->findChild<QWidget*>(QString::fromLatin1(QTest::currentDataTag()));
 }
 
-}  // namespace tilvora::test
+}  // namespace tilvora::testing

@@ -1,10 +1,9 @@
 #pragma once
 
-// A fresh folder under the system's temporary folder, removed with everything in it.
+// A fresh folder under the system's temporary folder, removed with everything in it, and the
+// bytes of its files. Every test program uses this one, whatever its test framework.
 
 #include "storage/storage.h"
-
-#include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -12,6 +11,7 @@
 #include <iterator>
 #include <optional>
 #include <set>
+#include <stdexcept>
 #include <string>
 
 namespace tilvora::testing {
@@ -20,10 +20,9 @@ class ScratchFolder {
 public:
     ScratchFolder()
     {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "tilvora-storage-XXXXXX").string();
+        std::string pattern = (std::filesystem::temp_directory_path() / "tilvora-test-XXXXXX").string();
         if (mkdtemp(pattern.data()) == nullptr)
-            ADD_FAILURE() << "cannot create a temporary folder";
+            throw std::runtime_error("cannot create a temporary folder");
         m_path = pattern;
     }
     ~ScratchFolder()
@@ -41,11 +40,13 @@ private:
     std::filesystem::path m_path;
 };
 
+// Writes the file whole; a write that fails ends the test with an exception.
 inline void writeBytes(const std::filesystem::path& file, const std::string& bytes)
 {
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     out << bytes;
-    ASSERT_TRUE(out.good()) << file;
+    if (!out.good())
+        throw std::runtime_error("cannot write " + file.string());
 }
 
 inline std::optional<std::string> readBytes(const std::filesystem::path& file)
