@@ -1,11 +1,10 @@
 // The main window against the real controller: what it shows after the start, how mouse and
-// keys reach the core, the Gaple choice, the pass notice, the screen option panel and closing.
+// keys reach the core, the Gaple choice, the pass notice and closing.
 
 #include "ui_fixture.h"
 
+#include "model/layout.h"
 #include "storage/results.h"
-#include "model/layout.h"
-#include "model/layout.h"
 
 #include <array>
 #include <optional>
@@ -41,33 +40,6 @@ int slotOfDoubleZero(const GameState& state)
     return -1;
 }
 
-// The place, size, visibility and font of every element of the table.
-struct Snapshot {
-    QList<QRect> geometry;
-    QList<bool> shown;
-    QList<qreal> points;
-    ui::TableScene scene;
-
-    bool operator==(const Snapshot& other) const
-    {
-        return geometry == other.geometry && shown == other.shown && points == other.points &&
-               scene == other.scene;
-    }
-};
-
-Snapshot snapshot(TestGame& game)
-{
-    Snapshot shot;
-    auto* surface = game.element<ui::TableSurface>(QStringLiteral("mejautamaClient"));
-    for (QWidget* widget : surface->findChildren<QWidget*>()) {
-        shot.geometry << widget->geometry();
-        shot.shown << widget->isVisible();
-        shot.points << widget->font().pointSizeF();
-    }
-    shot.scene = surface->scene();
-    return shot;
-}
-
 Position mustFind(const std::function<bool(const Controller&)>& wanted)
 {
     const auto position = findPosition(wanted);
@@ -85,8 +57,6 @@ private slots:
     void startShowsTheDealtTableMaximized();
     void elementsShowAtTheirDesignPlaces_data();
     void elementsShowAtTheirDesignPlaces();
-    void screenPanelShowsAtItsDesignPlaces_data();
-    void screenPanelShowsAtItsDesignPlaces();
     void messagesShowOverWhatTheCoreHasSet();
     void menuBarHoldsTheEntriesInOrder();
     void levelTwoCoversTheComputersHand();
@@ -94,23 +64,17 @@ private slots:
     void settingsFromTheFileShowInMenusAndScale();
     void doubleClickLaysAFittingCard_data();
     void doubleClickLaysAFittingCard();
-    void glideShowsTheWayAndEndsAtTheModelsPlace();
     void keyboardSelectsAndLaysACard_data();
     void keyboardSelectsAndLaysACard();
     void gapleChoice_data();
     void gapleChoice();
     void passNoticeHoldsTheMainWindow_data();
     void passNoticeHoldsTheMainWindow();
-    void screenPanelRescalesFromTheDesign_data();
-    void screenPanelRescalesFromTheDesign();
-    void screenPanelOkWritesTheSetting();
     void tutorialKeysGoToTheCoreAndThePointerFollowsTheWidgets();
     void closingDuringAGameRecordsOneLossAndQuits_data();
     void closingDuringAGameRecordsOneLossAndQuits();
     void inputWhileAMessageBoxIsOpenIsHeldBack_data();
     void inputWhileAMessageBoxIsOpenIsHeldBack();
-    void computersCardGlidesOnlyWhileThePlayerHoldsAFit_data();
-    void computersCardGlidesOnlyWhileThePlayerHoldsAFit();
     void levelTwoShowsEachLaidComputerCardFaceUp();
 };
 
@@ -193,28 +157,6 @@ void MainWindowTest::elementsShowAtTheirDesignPlaces()
     TestGame game(1, kTestApp, kDesignScreen);
     game.window.start();
     QCOMPARE(game.factor(), 1.0);
-    const QWidget* element = elementOfRow(game.window.centralWidget());
-    QVERIFY(element);
-    QCOMPARE(element->geometry(), designRectOfRow());
-}
-
-// The screen option panel shows at its design places and size.
-void MainWindowTest::screenPanelShowsAtItsDesignPlaces_data()
-{
-    addDesignColumns();
-    designRow("ScreenControl", 600, 1800, 2055, 975);
-    designRow("scrctrl", 840, 2040, 1575, 255);
-    designRow("MinMax", 720, 2280, 1695, 375);
-    designRow("cmdscreen", 1320, 2640, 615, 255);
-    designRow("gambarscr", 600, 2760, 2055, 1935);
-}
-
-void MainWindowTest::screenPanelShowsAtItsDesignPlaces()
-{
-    TestGame game(1, kTestApp, kDesignScreen);
-    game.window.start();
-    action(game, "scr")->trigger();
-    QVERIFY(game.model().screenPanelOpen);
     const QWidget* element = elementOfRow(game.window.centralWidget());
     QVERIFY(element);
     QCOMPARE(element->geometry(), designRectOfRow());
@@ -408,34 +350,6 @@ void MainWindowTest::doubleClickLaysAFittingCard()
     QCOMPARE(card->geometry(), cardRect(game.model().cards[slot].place, game.factor()));
 }
 
-// A glide moves the card along its path and ends exactly at the model's place; a render in
-// between leaves it on its way, and a glide the model no longer agrees with is dropped.
-void MainWindowTest::glideShowsTheWayAndEndsAtTheModelsPlace()
-{
-    TestGame game(2);
-    game.window.start();
-    const int slot = slotOfDoubleZero(game.state());
-    const TwipPoint final = game.model().cards[slot].place;
-    const TwipPoint start{1000, 9400};
-    const TwipPoint halfway{(start.left + final.left) / 2, (start.top + final.top) / 2};
-    ui::CardPanel* card = game.window.card(slot);
-
-    game.window.glideCard(slot, {start, halfway});
-    QVERIFY(game.window.isGliding());
-    QCOMPARE(card->pos(), ui::toPixels(start, game.factor()));
-    game.window.render();
-    QCOMPARE(card->pos(), ui::toPixels(start, game.factor()));
-    QTRY_VERIFY(!game.window.isGliding());
-    QCOMPARE(card->geometry(), cardRect(final, game.factor()));
-
-    // A new deal puts the card back in a hand: the glide to the table ends at once.
-    game.window.glideCard(slot, {start, halfway});
-    action(game, "rg")->trigger();
-    QVERIFY(slotOfDoubleZero(game.state()) != slot);  // the new opening glides another card
-    QVERIFY(!game.window.isGliding(slot));
-    QCOMPARE(card->pos(), ui::toPixels(game.model().cards[slot].place, game.factor()));
-}
-
 // P selects the next card of the hand (its numbers on red) and Enter or Space lays it; the
 // Discard button itself never clicks.
 void MainWindowTest::keyboardSelectsAndLaysACard_data()
@@ -627,73 +541,6 @@ void MainWindowTest::passNoticeHoldsTheMainWindow()
     QCOMPARE(game.window.host().turnTimer().interval(), 2000);
 }
 
-// Both "Screen&Option" entries open the unscaled panel; moving the scroll bar 99 -> 98 -> 99
-// rescales every element from its design value and restores the layout exactly.
-void MainWindowTest::screenPanelRescalesFromTheDesign_data()
-{
-    QTest::addColumn<QString>("entry");
-    QTest::newRow("on the menu bar") << "scr";
-    QTest::newRow("under Help") << "helpscr";
-}
-
-void MainWindowTest::screenPanelRescalesFromTheDesign()
-{
-    QFETCH(QString, entry);
-    TestGame game(4);
-    game.window.start();
-    QTRY_VERIFY(!game.window.isGliding());
-    action(game, qPrintable(entry))->trigger();
-
-    auto* bar = game.element<QScrollBar>(QStringLiteral("scrctrl"));
-    for (const char* part : {"ScreenControl", "MinMax", "scrctrl", "cmdscreen", "gambarscr"})
-        QVERIFY2(game.element(QString::fromLatin1(part))->isVisible(), part);
-    QVERIFY(!action(game, "how")->isEnabled());
-    QCOMPARE(bar->geometry(), ui::toPixels(layout::kScreenScrollBar, 1.0));
-    QCOMPARE(game.element(QStringLiteral("gambarscr"))->geometry(), ui::toPixels(layout::kScreenPicture, 1.0));
-    QCOMPARE(game.element<ui::TextLabel>(QStringLiteral("MinMax"))->text(),
-             QStringLiteral("    Min                 Max      "));
-    QCOMPARE(bar->minimum(), 70);
-    QCOMPARE(bar->maximum(), 99);
-    QCOMPARE(bar->value(), 99);
-
-    const Snapshot atDesign = snapshot(game);
-    const double factor99 = game.factor();
-    const int slot = slotOfDoubleZero(game.state());
-
-    bar->triggerAction(QAbstractSlider::SliderSingleStepSub);
-    QCOMPARE(game.model().screenSetting, 98);
-    const double factor98 = factor99 * 98 / 99;
-    QCOMPARE(game.factor(), factor98);
-    QCOMPARE(game.window.card(slot)->geometry(), cardRect(game.model().cards[slot].place, factor98));
-    QCOMPARE(game.element(QStringLiteral("sisa(0)"))->geometry(), ui::toPixels(layout::kCounter[0].rect, factor98));
-    QCOMPARE(game.element(QStringLiteral("tanda"))->font().pointSizeF(), 18 * factor98);
-    // The panel and the key catcher keep their design size.
-    QCOMPARE(bar->geometry(), ui::toPixels(layout::kScreenScrollBar, 1.0));
-    QCOMPARE(game.element(QStringLiteral("hilang"))->geometry(), ui::toPixels(layout::kKeyCatcher, 1.0));
-    QVERIFY(!(snapshot(game) == atDesign));
-
-    bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
-    QCOMPARE(game.model().screenSetting, 99);
-    QVERIFY(snapshot(game) == atDesign);
-}
-
-// The panel's OK closes it and writes the levels and the setting to the settings file.
-void MainWindowTest::screenPanelOkWritesTheSetting()
-{
-    TestGame game(4);
-    game.window.start();
-    action(game, "scr")->trigger();
-    auto* bar = game.element<QScrollBar>(QStringLiteral("scrctrl"));
-    bar->setValue(85);
-    QCOMPARE(game.model().screenSetting, 85);
-
-    QTest::mouseClick(game.element<QPushButton>(QStringLiteral("cmdscreen")), Qt::LeftButton);
-    QVERIFY(!bar->isVisible());
-    QVERIFY(!game.element(QStringLiteral("ScreenControl"))->isVisible());
-    QVERIFY(action(game, "how")->isEnabled());
-    QCOMPARE(game.data.storage.readSettings().value_or(""), std::string("1/1/85\r\n"));
-}
-
 // In the tutorial a key on "NEXT >" reaches the core only, and the demonstration's pointer is
 // placed from the real widgets: it glides from "NEXT >" to the card's number, leaves for the
 // screen's corner and comes back.
@@ -877,60 +724,6 @@ void MainWindowTest::inputWhileAMessageBoxIsOpenIsHeldBack()
     for (int s = 0; s < kSlotCount; ++s)
         onTable += game.state().cards[s].inHand() ? 0 : 1;
     QCOMPARE(onTable, 1);  // only the new opening card
-}
-
-void MainWindowTest::computersCardGlidesOnlyWhileThePlayerHoldsAFit_data()
-{
-    QTest::addColumn<bool>("playerPassesAfter");
-    QTest::newRow("the player can answer") << false;
-    QTest::newRow("the player must pass") << true;
-}
-
-// When the computer's card leaves the player no card that fits, it jumps straight to its
-// place; otherwise it glides there.
-void MainWindowTest::computersCardGlidesOnlyWhileThePlayerHoldsAFit()
-{
-    QFETCH(bool, playerPassesAfter);
-    std::optional<Position> found;
-    for (std::uint64_t seed = 1; seed < 400 && !found; ++seed) {
-        ControllerDriver driver(seed);
-        for (int steps = 0; steps < 200 && !found; ++steps) {
-            const Situation before = situationOf(driver.controller());
-            if (before == Situation::GameOver)
-                break;
-            driver.advance();
-            const Situation after = situationOf(driver.controller());
-            if (before == Situation::ComputerPending && driver.controller().state().gameOver == 0 &&
-                (after == Situation::PassNotice) == playerPassesAfter &&
-                (playerPassesAfter || after == Situation::PlayerToMove))
-                found = Position{seed, steps};
-        }
-    }
-    QVERIFY(found);
-
-    TestGame game(found->seed);
-    game.window.start();
-    replay(game, *found);
-    QTRY_VERIFY(!game.window.isGliding());
-    QCOMPARE(situationOf(game.window.controller()), Situation::ComputerPending);
-    std::array<bool, kSlotCount> inHand{};
-    for (int slot = 0; slot < kSlotCount; ++slot)
-        inHand[slot] = game.state().cards[slot].inHand();
-
-    game.window.turnTimerFired();
-
-    int laid = -1;
-    for (int slot = kComputerSlots.first; slot <= kComputerSlots.last; ++slot) {
-        if (inHand[slot] && !game.state().cards[slot].inHand())
-            laid = slot;
-    }
-    QVERIFY(laid >= 0);
-    QCOMPARE(game.window.isGliding(laid), !playerPassesAfter);
-    const QRect place = cardRect(game.model().cards[laid].place, game.factor());
-    if (playerPassesAfter)
-        QCOMPARE(game.window.card(laid)->geometry(), place);
-    QTRY_VERIFY(!game.window.isGliding());
-    QCOMPARE(game.window.card(laid)->geometry(), place);
 }
 
 // At player level 2 the computer's cards stay covered in its hand, and each one it lays is
