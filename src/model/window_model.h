@@ -2,7 +2,7 @@
 
 // What the main window and its two secondary windows show: visibility, texts, colours,
 // enabled and checked flags, and positions in design twips. The front ends render it and never
-// change it; the controller is its only writer. Texts that belong to the game (the banner, the
+// change it; only the rules write it. Texts that belong to the game (the banner, the
 // tips, the counters) live in GameState.
 
 #include "model/layout.h"
@@ -15,7 +15,8 @@
 
 namespace tilvora {
 
-// The element holding the keyboard focus.
+// The element holding the keyboard focus: the Discard button mulai ("begin"), the key catcher
+// hilang ("gone") or the tutorial's NEXT button cmdHow.
 enum class Focus { None, Mulai, Hilang, CmdHow };
 
 enum class InfoMode { About, Tips, Pass };
@@ -74,7 +75,7 @@ struct InfoWindowView {
     void placeAgain() { ++placement; }
 };
 
-// kalahmenang, "Game Statistics".
+// kalahmenang ("lose, win"), the statistics window.
 struct StatisticsView {
     bool shown = false;
     std::string wins{texts::kNoCount};
@@ -87,11 +88,11 @@ struct WindowModel {
     std::array<CardView, kSlotCount> cards{};
     std::vector<int> stacking;  // the 28 slots, back to front
 
-    bool bannerShown = false;  // tanda, showing GameState::statusText
+    bool bannerShown = false;  // tanda ("sign"), showing GameState::statusText
     bool bannerInFront = true; // the screen option panel sends it behind everything
     EndLabelsView endLabels;
     std::array<TwipPoint, 2> connectors{layout::kConnectorParking[0],
-                                        layout::kConnectorParking[1]};  // hubung(0), hubung(1)
+                                        layout::kConnectorParking[1]};  // hubung ("join")
     TimerView timer;  // jam
 
     bool discardShown = true;  // mulai, zero-size; hidden once a game has ended

@@ -30,7 +30,7 @@ public:
     void deadlock();
     // Hitung ("count"): both hand sums.
     void Hitung();
-    // akhirmain ("end of the game"): show the end of the game and stop play.
+    // akhirmain ("end of play"): show the end of the game and stop play.
     void akhirmain();
     // The abort notice and a loss, while a game runs.
     void abandonRunningGame();

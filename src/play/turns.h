@@ -24,13 +24,13 @@ public:
     Turns(GameState& state, WindowModel& model, Effects& effects, Random& random, Ending& ending,
           Steps& steps);
 
-    // jam_Timer: the turn timer jam's tick.
+    // jam_Timer: a tick of the turn timer jam ("clock").
     void jam_Timer();
     // komputer ("computer"): the computer's turn, a card or a pass.
     void komputer();
     // After the computer's card: must the player pass? Opens the pass notice.
     void playerPassCheck();
-    // ctrcom_Click: the pass notice's OK; the computer moves again.
+    // ctrcom_Click: the pass notice's OK button ctrcom; the computer moves again.
     void ctrcom_Click();
     // Hide the pass notice and its OK, nothing counted.
     void closePassNotice();

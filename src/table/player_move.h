@@ -23,9 +23,10 @@ public:
 
     PlayerMove(GameState& state, WindowModel& model, Effects& effects, Steps& steps);
 
-    // k_DblClick: a double-click on the card in `slot` (or either of its numbers).
+    // k_DblClick: a double-click on the card panel k(slot) (or either of its numbers).
     EventResult k_DblClick(int slot);
-    // mulai_Click: the Discard button mulai, pressed by Enter or Space: lay the selection.
+    // mulai_Click: the Discard button mulai ("begin"), pressed by Enter or Space: lay the
+    // selection.
     EventResult mulai_Click();
     // mulai_KeyPress: a key on mulai; P selects the next card of the hand.
     EventResult mulai_KeyPress(int key);
@@ -36,7 +37,7 @@ public:
     void kiri_Click();
     // kanan_Click ("right"): "Right/Top", the card goes to end 0.
     void kanan_Click();
-    // canc_Click: "Cancel", the choice closes and nothing is laid.
+    // canc_Click: "Cancel" (canc), the choice closes and nothing is laid.
     void canc_Click();
 
 private:

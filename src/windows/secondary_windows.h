@@ -14,8 +14,9 @@ public:
     SecondaryWindows(GameState& state, WindowModel& model, Effects& effects, Storage& storage,
                      SettingsKeeper& settings, const ScreenMetrics& screen, const AppInfo& app);
 
-    // pl1_Click, pl2_Click, cl1_Click, cl2_Click: a level chosen and saved; the caller then
-    // restarts the game without recording it.
+    // pl1_Click, pl2_Click, cl1_Click, cl2_Click (the player's and the computer's level
+    // entries): a level chosen and saved; the caller then restarts the game without recording
+    // it.
     void setPlayerLevel(int level);
     void setComputerLevel(int level);
 
@@ -28,7 +29,8 @@ public:
     // The home page in the browser, when it is a web address.
     void OpenHomePage();
 
-    // stat_Click: "&Statistics", the statistics window over a main window that refuses input.
+    // stat_Click: the statistics menu entry stat; the statistics window kalahmenang ("lose,
+    // win") over a main window that refuses input.
     void stat_Click();
     // ShowStatistics: the counts and shares from the results file.
     void ShowStatistics();
@@ -37,9 +39,11 @@ public:
     // tutuprec_Click ("close the record"): the statistics window closed.
     void tutuprec_Click();
 
+    // The screen option panel opened from either menu entry; "HowTo&Play" is disabled meanwhile.
     void OpenScreenPanel();
+    // Its OK: the panel closed and the setting saved.
     void CloseScreenPanel();
-    // scrctrl_Change: the screen option scroll bar moved; the table is laid out anew.
+    // scrctrl_Change: the screen control scroll bar scrctrl moved; the table is laid out anew.
     void scrctrl_Change(int value);
 
 private:
