@@ -19,24 +19,6 @@
 using namespace tilvora;
 using namespace tilvora::testing;
 
-namespace {
-
-QAction* action(TestGame& game, const char* name)
-{
-    return game.window.findChild<QAction*>(QString::fromLatin1(name));
-}
-
-int slotOfDoubleZero(const GameState& state)
-{
-    for (int slot = 0; slot < kSlotCount; ++slot) {
-        if (state.cards[slot].topNumber == 0 && state.cards[slot].bottomNumber == 0)
-            return slot;
-    }
-    return -1;
-}
-
-}  // namespace
-
 class CardGlideTest : public QObject {
     Q_OBJECT
 

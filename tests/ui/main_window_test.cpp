@@ -21,23 +21,9 @@ using namespace tilvora::testing;
 
 namespace {
 
-QAction* action(TestGame& game, const char* name)
-{
-    return game.window.findChild<QAction*>(QString::fromLatin1(name));
-}
-
 QString counterText(TestGame& game, int index)
 {
     return game.element<ui::TextLabel>(QStringLiteral("sisa(%1)").arg(index))->text();
-}
-
-int slotOfDoubleZero(const GameState& state)
-{
-    for (int slot = 0; slot < kSlotCount; ++slot) {
-        if (state.cards[slot].topNumber == 0 && state.cards[slot].bottomNumber == 0)
-            return slot;
-    }
-    return -1;
 }
 
 Position mustFind(const std::function<bool(const Controller&)>& wanted)

@@ -21,20 +21,6 @@ using namespace tilvora::testing;
 
 namespace {
 
-QAction* action(TestGame& game, const char* name)
-{
-    return game.window.findChild<QAction*>(QString::fromLatin1(name));
-}
-
-int slotOfDoubleZero(const GameState& state)
-{
-    for (int slot = 0; slot < kSlotCount; ++slot) {
-        if (state.cards[slot].topNumber == 0 && state.cards[slot].bottomNumber == 0)
-            return slot;
-    }
-    return -1;
-}
-
 // The place, size, visibility and font of every element of the table.
 struct Snapshot {
     QList<QRect> geometry;

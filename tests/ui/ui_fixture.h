@@ -16,6 +16,7 @@
 #include "ui/scaling.h"
 #include "ui/widgets.h"
 
+#include <QAction>
 #include <QPushButton>
 #include <QTest>
 
@@ -221,6 +222,22 @@ inline void replay(TestGame& game, const Position& position)
 inline bool playerToMove(const Controller& controller)
 {
     return situationOf(controller) == Situation::PlayerToMove;
+}
+
+// A menu entry of the main window by its name.
+inline QAction* action(TestGame& game, const char* name)
+{
+    return game.window.findChild<QAction*>(QString::fromLatin1(name));
+}
+
+// The slot that holds the 0-0 card.
+inline int slotOfDoubleZero(const GameState& state)
+{
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+        if (state.cards[slot].topNumber == 0 && state.cards[slot].bottomNumber == 0)
+            return slot;
+    }
+    return -1;
 }
 
 // Where a design rectangle shows at factor F.
