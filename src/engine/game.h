@@ -4,7 +4,6 @@
 // other. The controller guards every event and hands it to one of them; tests set up a
 // position here and call a subsystem directly.
 
-#include "computer/computer_player.h"
 #include "guidance/tutorial.h"
 #include "model/effects.h"
 #include "model/game_state.h"
