@@ -3,10 +3,14 @@
 #include "ui/scaling.h"
 
 #include <QDir>
+#include <QHash>
+#include <QIconEngine>
 #include <QMouseEvent>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
+
+#include <optional>
 
 namespace tilvora::ui {
 
@@ -30,15 +34,69 @@ QFont designFont(layout::Face face, double points, bool bold, bool italic)
     return font;
 }
 
+namespace {
+
+// The built-in pictures, read only when a picture is first asked for: a window that takes the
+// icon from the theme, or a platform that draws no icon, never decodes them. The sizes come
+// from the folders' names.
+class BuiltInIconEngine final : public QIconEngine {
+public:
+    BuiltInIconEngine()
+    {
+        const QDir sizes(QStringLiteral(":/icons/hicolor"));
+        for (const QString& size : sizes.entryList(QDir::Dirs)) {
+            const int side = size.section(QLatin1Char('x'), 0, 0).toInt();
+            if (side <= 0)
+                continue;
+            m_files.append(sizes.filePath(size + QStringLiteral("/apps/") + kAppId + QStringLiteral(".png")));
+            m_sizes.append(QSize(side, side));
+        }
+    }
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        loaded().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return loaded().actualSize(size, mode, state);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return loaded().pixmap(size, 1.0, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
+    {
+        // The files are added as the normal, unchecked pictures only.
+        return mode == QIcon::Normal && state == QIcon::Off ? m_sizes : QList<QSize>();
+    }
+    bool isNull() override { return m_files.isEmpty(); }
+    QIconEngine* clone() const override { return new BuiltInIconEngine(*this); }
+
+private:
+    const QIcon& loaded()
+    {
+        if (!m_icon) {
+            QIcon icon;
+            for (qsizetype i = 0; i < m_files.size(); ++i)
+                icon.addFile(m_files[i], m_sizes[i]);
+            m_icon = icon;
+        }
+        return *m_icon;
+    }
+
+    QStringList m_files;
+    QList<QSize> m_sizes;
+    std::optional<QIcon> m_icon;
+};
+
+}  // namespace
+
 QIcon gameIcon()
 {
     // The installed icon where the desktop's theme has it, else the same pictures built in;
     // every size is drawn for its pixels, so no screen gets a scaled-up one.
-    QIcon builtIn;
-    const QDir sizes(QStringLiteral(":/icons/hicolor"));
-    for (const QString& size : sizes.entryList(QDir::Dirs))
-        builtIn.addFile(sizes.filePath(size + QStringLiteral("/apps/") + kAppId + QStringLiteral(".png")));
-    return QIcon::fromTheme(kAppId, builtIn);
+    return QIcon::fromTheme(kAppId, QIcon(new BuiltInIconEngine));
 }
 
 namespace {
@@ -111,28 +169,79 @@ void TextLabel::setForeground(const QColor& colour)
     update();
 }
 
+namespace {
+
+// Measuring a text lays it out afresh each time; the table paints the same few texts in the
+// same few fonts over and over (the 56 numbers of the cards show only "0" to "6").
+struct Measure {
+    QFont font;
+    QSizeF area;
+    int flags = 0;
+    QString text;
+
+    bool operator==(const Measure&) const = default;
+};
+
+size_t qHash(const Measure& key, size_t seed = 0)
+{
+    return qHashMulti(seed, key.font, key.area.width(), key.area.height(), key.flags, key.text);
+}
+
+// Bounded, so that texts that keep changing cannot make it grow without end.
+template <typename Value>
+class MeasureCache {
+public:
+    template <typename Compute>
+    Value get(const Measure& key, Compute compute)
+    {
+        if (const auto found = m_values.constFind(key); found != m_values.cend())
+            return *found;
+        if (m_values.size() >= kMaxEntries)
+            m_values.clear();
+        const Value value = compute();
+        m_values.insert(key, value);
+        return value;
+    }
+
+private:
+    static constexpr qsizetype kMaxEntries = 512;
+    QHash<Measure, Value> m_values;
+};
+
+}  // namespace
+
 void TextLabel::fitWidth(int minimumWidth)
 {
     // Trailing blanks show nothing; they need no room.
     qsizetype end = m_text.size();
     while (end > 0 && m_text.at(end - 1).isSpace())
         --end;
-    const int needed = fontMetrics().horizontalAdvance(m_text.left(end)) + (m_look.border ? 4 : 2);
-    resize(std::max(minimumWidth, needed), height());
+    static MeasureCache<int> advances;
+    const Measure key{font(), QSizeF(), 0, m_text.left(end)};
+    const int advance = advances.get(key, [&] { return fontMetrics().horizontalAdvance(key.text); });
+    resize(std::max(minimumWidth, advance + (m_look.border ? 4 : 2)), height());
 }
 
 QFont fittedFont(const QFont& font, const QRectF& area, int flags, const QString& text)
 {
-    // At most about half the design size: beyond that the text would be unreadable anyway.
-    constexpr int kSteps = 8;
-    constexpr double kShrink = 0.92;
+    static MeasureCache<qreal> points;
+    const qreal fittedPoints = points.get(Measure{font, area.size(), flags, text}, [&] {
+        // At most about half the design size: beyond that the text would be unreadable anyway.
+        constexpr int kSteps = 8;
+        constexpr double kShrink = 0.92;
+        QFont fitted = font;
+        for (int step = 0; step < kSteps; ++step) {
+            const QRectF needed = QFontMetricsF(fitted).boundingRect(area, flags, text);
+            if (needed.width() <= area.width() + 0.5 && needed.height() <= area.height() + 0.5)
+                break;
+            fitted.setPointSizeF(fitted.pointSizeF() * kShrink);
+        }
+        return fitted.pointSizeF();
+    });
+    if (fittedPoints == font.pointSizeF())
+        return font;
     QFont fitted = font;
-    for (int step = 0; step < kSteps; ++step) {
-        const QRectF needed = QFontMetricsF(fitted).boundingRect(area, flags, text);
-        if (needed.width() <= area.width() + 0.5 && needed.height() <= area.height() + 0.5)
-            break;
-        fitted.setPointSizeF(fitted.pointSizeF() * kShrink);
-    }
+    fitted.setPointSizeF(fittedPoints);
     return fitted;
 }
 
