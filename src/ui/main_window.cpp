@@ -124,15 +124,6 @@ MainWindow::MainWindow(Storage& storage, Random& random, AppInfo app, Desktop& d
     buildTable();
     buildScreenPanel();
 
-    m_info = new InfoWindow(this);
-    m_stats = new StatisticsWindow(this);
-    connect(m_info, &InfoWindow::okClicked, this, [this] { deliver([this] { m_controller.clickPassOk(); }); });
-    connect(m_info, &InfoWindow::linkClicked, this, [this] { deliver([this] { m_controller.clickLink(); }); });
-    connect(m_info, &InfoWindow::closedByFrame, this, [this] { deliver([this] { m_controller.closeInfo(); }); });
-    connect(m_stats, &StatisticsWindow::okClicked, this, [this] { deliver([this] { m_controller.clickStatsOk(); }); });
-    connect(m_stats, &StatisticsWindow::clearClicked, this, [this] { deliver([this] { m_controller.clickStatsClear(); }); });
-    connect(m_stats, &StatisticsWindow::closedByFrame, this, [this] { deliver([this] { m_controller.closeStats(); }); });
-
     connect(m_glides, &CardGlides::stepped, this, &MainWindow::placeCard);
 
     render();
@@ -280,6 +271,32 @@ void MainWindow::buildTable()
         holder->installEventFilter(this);
 }
 
+// The secondary windows are built when first shown (or asked for): most games never open the
+// statistics, and the start shows neither.
+InfoWindow* MainWindow::infoWindow()
+{
+    if (!m_info) {
+        m_info = new InfoWindow(this);
+        connect(m_info, &InfoWindow::okClicked, this, [this] { deliver([this] { m_controller.clickPassOk(); }); });
+        connect(m_info, &InfoWindow::linkClicked, this, [this] { deliver([this] { m_controller.clickLink(); }); });
+        connect(m_info, &InfoWindow::closedByFrame, this, [this] { deliver([this] { m_controller.closeInfo(); }); });
+        m_info->render(m_controller.model().infoWindow, m_homePage);
+    }
+    return m_info;
+}
+
+StatisticsWindow* MainWindow::statisticsWindow()
+{
+    if (!m_stats) {
+        m_stats = new StatisticsWindow(this);
+        connect(m_stats, &StatisticsWindow::okClicked, this, [this] { deliver([this] { m_controller.clickStatsOk(); }); });
+        connect(m_stats, &StatisticsWindow::clearClicked, this, [this] { deliver([this] { m_controller.clickStatsClear(); }); });
+        connect(m_stats, &StatisticsWindow::closedByFrame, this, [this] { deliver([this] { m_controller.closeStats(); }); });
+        m_stats->render(m_controller.model().statistics);
+    }
+    return m_stats;
+}
+
 void MainWindow::buildScreenPanel()
 {
     m_screenPanel = new ScreenPanel(m_surface);
@@ -355,8 +372,10 @@ void MainWindow::closeForQuit()
 {
     m_quitting = true;
     m_glides->stop();
-    m_info->hide();
-    m_stats->hide();
+    if (m_info)
+        m_info->hide();
+    if (m_stats)
+        m_stats->hide();
     if (!m_inCloseEvent)
         close();
 }
@@ -562,25 +581,31 @@ void MainWindow::renderSecondaryWindows()
     const WindowModel& model = m_controller.model();
 
     const InfoWindowView& info = model.infoWindow;
-    m_info->render(info, m_homePage);
-    if (info.shown) {
-        const bool opening = !m_info->isVisible();
-        if (info.placement != m_infoPlacement)
-            m_info->move(infoWindowPosition());
-        m_infoPlacement = info.placement;
-        if (opening)
-            showActive(m_info);
-    } else {
-        m_info->hide();
+    if (info.shown || m_info) {
+        InfoWindow* window = infoWindow();
+        window->render(info, m_homePage);
+        if (info.shown) {
+            const bool opening = !window->isVisible();
+            if (info.placement != m_infoPlacement)
+                window->move(infoWindowPosition());
+            m_infoPlacement = info.placement;
+            if (opening)
+                showActive(window);
+        } else {
+            window->hide();
+        }
     }
 
     const StatisticsView& statistics = model.statistics;
-    m_stats->render(statistics);
-    if (statistics.shown && !m_stats->isVisible()) {
-        m_stats->move(geometry().center() - m_stats->rect().center());
-        showActive(m_stats);
-    } else if (!statistics.shown) {
-        m_stats->hide();
+    if (statistics.shown || m_stats) {
+        StatisticsWindow* window = statisticsWindow();
+        window->render(statistics);
+        if (statistics.shown && !window->isVisible()) {
+            window->move(geometry().center() - window->rect().center());
+            showActive(window);
+        } else if (!statistics.shown) {
+            window->hide();
+        }
     }
 }
 

@@ -48,8 +48,9 @@ public:
     Controller& controller() { return m_controller; }
     const Controller& controller() const { return m_controller; }
     const QtHost& host() const { return m_host; }
-    InfoWindow* infoWindow() const { return m_info; }
-    StatisticsWindow* statisticsWindow() const { return m_stats; }
+    // The secondary windows, built on first use.
+    InfoWindow* infoWindow();
+    StatisticsWindow* statisticsWindow();
     CardPanel* card(int slot) const { return m_cards[static_cast<std::size_t>(slot)]; }
 
     // Whether a card is still on its way to the place the model holds.

@@ -22,7 +22,6 @@ ScreenPanel::ScreenPanel(QWidget* surface) : QObject(surface)
     m_minMax->setObjectName(QStringLiteral("MinMax"));
     m_minMax->setText(text(texts::kScreenMinMax));
     m_minMax->setGeometry(toPixels(kScreenMinMax.rect, 1.0));
-    m_minMax->fitWidth(m_minMax->width());  // "Max" whole in a wider face
     m_picture = new MonitorPicture(surface);
     m_picture->setGeometry(toPixels(kScreenPicture, 1.0));
 
@@ -55,6 +54,11 @@ std::vector<QWidget*> ScreenPanel::parts() const
 
 void ScreenPanel::render(const WindowModel& model)
 {
+    if (model.screenPanelOpen && !m_minMaxFitted) {
+        // "Max" whole in a wider face; measured when first shown, as the start shows no panel.
+        m_minMax->fitWidth(m_minMax->width());
+        m_minMaxFitted = true;
+    }
     for (QWidget* part : parts())
         part->setVisible(model.screenPanelOpen);
     if (m_scrollBar->value() != model.screenSetting) {

@@ -42,6 +42,7 @@ private:
     TextLabel* m_minMax = nullptr;
     QPushButton* m_ok = nullptr;
     MonitorPicture* m_picture = nullptr;
+    bool m_minMaxFitted = false;
 };
 
 }  // namespace tilvora::ui
