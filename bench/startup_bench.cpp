@@ -56,24 +56,35 @@ public:
     void quitApplication() override {}
 };
 
-// Quits the event loop once the watched window has painted its first frame: the paint event
-// of the window itself, and whatever else that pass paints.
+// Notes the time once the watched window has painted its first frame (the paint event of the
+// window itself, and whatever else that pass paints), then leaves the event loop. It leaves
+// with exit(), not quit(): quit() closes the windows first, and the game's close (a running
+// game recorded as lost, on disk) comes after the first frame.
 class FirstFrame final : public QObject {
 public:
-    explicit FirstFrame(QWidget* window) : m_window(window) { qApp->installEventFilter(this); }
+    FirstFrame(QWidget* window, Clock::time_point started, double& seconds)
+        : m_window(window), m_started(started), m_seconds(seconds)
+    {
+        qApp->installEventFilter(this);
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (!m_seen && event->type() == QEvent::Paint && watched == m_window) {
             m_seen = true;
-            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+            QTimer::singleShot(0, qApp, [this] {
+                m_seconds = since(m_started);
+                QCoreApplication::exit(0);
+            });
         }
         return false;
     }
 
 private:
     QWidget* m_window;
+    Clock::time_point m_started;
+    double& m_seconds;
     bool m_seen = false;
 };
 
@@ -100,11 +111,10 @@ StartReport startGame(const std::filesystem::path& dataDir)
     tilvora::ui::MainWindow window(storage, random, tilvora::AppInfo{"https://tilvora.org/", "credit"},
                                    desktop);
     report.built = since(started);
-    FirstFrame frame(&window);
+    FirstFrame frame(&window, started, report.seconds);
     window.start();
     report.shown = since(started);
     application.exec();
-    report.seconds = since(started);
     report.widgets = static_cast<int>(window.findChildren<QWidget*>().size());
     return report;
 }
@@ -134,11 +144,10 @@ StartReport startBare(int widgets)
         label->setGeometry(20 + (i % 20) * 40, 20 + (i / 20) * 60, 33, 73);
     }
     report.built = since(started);
-    FirstFrame frame(&window);
+    FirstFrame frame(&window, started, report.seconds);
     window.showMaximized();
     report.shown = since(started);
     application.exec();
-    report.seconds = since(started);
     report.widgets = static_cast<int>(window.findChildren<QWidget*>().size());
     return report;
 }
