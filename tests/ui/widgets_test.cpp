@@ -63,7 +63,10 @@ private slots:
     void keyHoldersAreNeverSeen();
     void bannerShrinksItsFontToShowALongTextWhole_data();
     void bannerShrinksItsFontToShowALongTextWhole();
+    void fittingAnswersForEachFontAreaAndText();
+    void labelWidthFollowsItsTextAndFont();
     void iconIsTheInstalledOneElseTheBuiltInCopy();
+    void builtInIconShowsEachSizesOwnPicture();
 };
 
 void WidgetsTest::bannerShrinksItsFontToShowALongTextWhole_data()
@@ -93,6 +96,67 @@ void WidgetsTest::bannerShrinksItsFontToShowALongTextWhole()
     QVERIFY(needed.width() <= area.width() + 0.5);
     QVERIFY(needed.height() <= area.height() + 0.5);
     QCOMPARE(fitted.pointSizeF() < font.pointSizeF(), shrinks);
+}
+
+// Fitting the same text again in another area, or another text in the same area, gets its own
+// answer: nothing fitted before stands in for it.
+void WidgetsTest::fittingAnswersForEachFontAreaAndText()
+{
+    const layout::Label& banner = layout::kBanner;
+    const QRectF narrow(0, 0, banner.rect.width / 15.0, banner.rect.height / 15.0);
+    const QRectF wide(0, 0, narrow.width() * 4, narrow.height() * 2);
+    const QString longText = QStringLiteral("Computer's turn again. Wait! Computer's Turn. Click Next");
+    const QString shortText = QStringLiteral("Your Turn");
+    const QFont font = ui::designFont(banner.look.face, banner.look.points, banner.look.bold);
+    const QFont larger = ui::designFont(banner.look.face, banner.look.points * 1.5, banner.look.bold);
+    const int flags = Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap;
+
+    struct Step {
+        const char* what;
+        QFont font;
+        QRectF area;
+        QString text;
+        bool shrinks;
+    };
+    const Step steps[] = {
+        {"long text, narrow", font, narrow, longText, true},
+        {"long text, wide", font, wide, longText, false},
+        {"short text, narrow", font, narrow, shortText, false},
+        {"long text, narrow, again", font, narrow, longText, true},
+        {"short text, narrow, larger font", larger, narrow, shortText, true},
+        {"short text, wide, larger font", larger, wide, shortText, false},
+    };
+    for (const Step& step : steps) {
+        const QFont fitted = ui::fittedFont(step.font, step.area, flags, step.text);
+        const QRectF needed = QFontMetricsF(fitted).boundingRect(step.area, flags, step.text);
+        QVERIFY2(needed.width() <= step.area.width() + 0.5, step.what);
+        QVERIFY2(needed.height() <= step.area.height() + 0.5, step.what);
+        QVERIFY2((fitted.pointSizeF() < step.font.pointSizeF()) == step.shrinks, step.what);
+        QCOMPARE(fitted.bold(), step.font.bold());
+        QCOMPARE(fitted.families(), step.font.families());
+    }
+}
+
+// A label fitted to its text widens for a longer one, narrows back for a shorter one, and
+// widens again when its font grows with the factor.
+void WidgetsTest::labelWidthFollowsItsTextAndFont()
+{
+    ui::TextLabel label(layout::kStatsShareLook);
+    label.resize(1, 20);
+    const auto fitted = [&label](const QString& text) {
+        label.setText(text);
+        label.fitWidth(1);
+        return label.width();
+    };
+    const int shortWidth = fitted(QStringLiteral("0%"));
+    const int longWidth = fitted(QStringLiteral("100%"));
+    QVERIFY(longWidth > shortWidth);
+    QCOMPARE(longWidth, QFontMetrics(label.font()).horizontalAdvance(QStringLiteral("100%")) + 2);
+    QCOMPARE(fitted(QStringLiteral("0%")), shortWidth);
+    QCOMPARE(fitted(QStringLiteral("0%   ")), shortWidth);  // trailing blanks need no room
+
+    label.setFactor(2.0);
+    QVERIFY(fitted(QStringLiteral("100%")) > longWidth);
 }
 
 void WidgetsTest::labelStartsANewLineAtEachCarriageReturn_data()
@@ -227,6 +291,26 @@ void WidgetsTest::iconIsTheInstalledOneElseTheBuiltInCopy()
     const QIcon themed = ui::gameIcon();
     QCOMPARE(themed.name(), ui::kAppId);
     QCOMPARE(themed.pixmap(QSize(48, 48)).toImage().pixelColor(24, 24), QColor(Qt::magenta));
+}
+
+// Each size of the built-in icon is that size's own picture, not another one scaled.
+void WidgetsTest::builtInIconShowsEachSizesOwnPicture()
+{
+    QTemporaryDir themes;
+    QIcon::setThemeSearchPaths({themes.path()});
+    QIcon::setThemeName(QStringLiteral("hicolor"));
+
+    const QIcon builtIn = ui::gameIcon();
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+        const QString file = QStringLiteral(":/icons/hicolor/%1x%1/apps/").arg(size) + ui::kAppId +
+                             QStringLiteral(".png");
+        const QImage picture(file);
+        QVERIFY2(!picture.isNull(), qPrintable(file));
+        const QImage shown = builtIn.pixmap(QSize(size, size)).toImage();
+        // Both premultiplied: the way back from premultiplied alpha is not exact.
+        constexpr auto kFormat = QImage::Format_ARGB32_Premultiplied;
+        QCOMPARE(shown.convertToFormat(kFormat), picture.convertToFormat(kFormat));
+    }
 }
 
 QTEST_MAIN(WidgetsTest)
