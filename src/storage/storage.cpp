@@ -146,6 +146,11 @@ std::optional<std::string> replaceFile(const fs::path& target, const std::string
             return "cannot create the folder " + folder.string() + ": " + error.message();
     }
 
+    // The rename would replace a file that its owner made read-only; leave it as it is.
+    if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0
+        && (errno == EACCES || errno == EPERM || errno == EROFS))
+        return "the file is not writable: " + errnoText(errno);
+
     fs::path temporary;
     int fd = -1;
     for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {

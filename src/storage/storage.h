@@ -39,7 +39,8 @@ DataPaths resolveDataPaths(const std::optional<std::filesystem::path>& dataDir =
 
 // The real files. Only regular files are read; a missing one is simply unreadable. A write
 // creates missing folders and goes to a temporary file in the same folder that is then
-// renamed over the old one; a failed write prints one line to standard error.
+// renamed over the old one; a file that is not writable is left alone. A failed write prints
+// one line to standard error.
 class FileStorage final : public Storage {
 public:
     explicit FileStorage(DataPaths paths);

@@ -1,5 +1,10 @@
 #include "storage/storage.h"
 
+#include "engine/controller.h"
+#include "model/random.h"
+#include "storage/results.h"
+#include "storage/settings.h"
+#include "support/fakes.h"
 #include "support/scratch_folder.h"
 
 #include <gtest/gtest.h>
@@ -7,10 +12,15 @@
 #include <algorithm>
 #include <csignal>
 #include <cstdlib>
+#include <chrono>
 #include <functional>
+#include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include <grp.h>
+#include <pwd.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -209,6 +219,265 @@ TEST(FileStorageTest, folderThatCannotBeCreatedFailsTheWrite)
     EXPECT_FALSE(written);
     EXPECT_EQ(readBytes(scratch.path() / "blocked"), "a file, not a folder");
     EXPECT_NE(printed.find(storage.paths().resultsFile.string()), std::string::npos) << printed;
+}
+
+// ---- Files under faults ------------------------------------------------------------------
+
+constexpr int kCannotDropPrivileges = 30;
+
+uid_t nobodyId()
+{
+    const passwd* entry = getpwnam("nobody");
+    return entry != nullptr ? entry->pw_uid : 65534;
+}
+
+gid_t nobodyGroup()
+{
+    const passwd* entry = getpwnam("nobody");
+    return entry != nullptr ? entry->pw_gid : 65534;
+}
+
+// Root writes whatever the permission bits say, so a child that is to meet them gives up its
+// privileges first. False when it cannot.
+bool becomeUnprivileged()
+{
+    if (geteuid() != 0)
+        return true;
+    if (setgroups(0, nullptr) != 0 || setgid(nobodyGroup()) != 0 || setuid(nobodyId()) != 0)
+        return false;
+    return geteuid() != 0;
+}
+
+// Lets the unprivileged child reach `path` (and, with `own`, write in it as its owner).
+void openTo(const fs::path& path, mode_t mode, bool own)
+{
+    if (own && geteuid() == 0) {
+        ASSERT_EQ(chown(path.c_str(), nobodyId(), nobodyGroup()), 0) << path;
+    }
+    ASSERT_EQ(chmod(path.c_str(), mode), 0) << path;
+}
+
+// Puts a folder's mode back so that the scratch folder can be removed by a non-root run.
+struct ModeRestorer {
+    fs::path path;
+    ~ModeRestorer() { chmod(path.c_str(), 0700); }
+};
+
+enum class Fault { UnwritableFolder, ReadOnlyFile, FullDisk };
+
+struct FaultCase {
+    const char* name;
+    Fault fault;
+    const char* reasonPart;  // what the stderr line says about the cause
+};
+
+const FaultCase kFaults[] = {
+    {"unwritable folder", Fault::UnwritableFolder, "Permission denied"},
+    {"read-only file", Fault::ReadOnlyFile, "not writable"},
+    {"full disk", Fault::FullDisk, "too large"},
+};
+
+// The scratch folder and the files in it set up for the fault; the files hold their old
+// content already.
+void prepareFault(Fault fault, const ScratchFolder& scratch, const std::vector<fs::path>& files)
+{
+    switch (fault) {
+    case Fault::UnwritableFolder:
+        for (const fs::path& file : files)
+            openTo(file, 0644, false);
+        openTo(scratch.path(), 0555, false);
+        break;
+    case Fault::ReadOnlyFile:
+        for (const fs::path& file : files)
+            openTo(file, 0444, true);
+        openTo(scratch.path(), 0755, true);
+        break;
+    case Fault::FullDisk:
+        break;
+    }
+}
+
+// In the child: drop privileges for a permission fault, or limit the file size for a full
+// disk (write() then fails with EFBIG instead of the signal ending the process).
+bool enterFault(Fault fault)
+{
+    if (fault == Fault::FullDisk) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{4, 4};
+        return setrlimit(RLIMIT_FSIZE, &limit) == 0;
+    }
+    return becomeUnprivileged();
+}
+
+std::vector<std::string> linesOf(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const std::size_t end = text.find('\n', at);
+        lines.push_back(text.substr(at, end == std::string::npos ? std::string::npos : end - at));
+        at = end == std::string::npos ? text.size() : end + 1;
+    }
+    return lines;
+}
+
+// Under each fault a write of either file fails and says so on one line of stderr, the old
+// file keeps its bytes and still reads, and no temporary file is left behind.
+TEST(FileStorageFaultTest, failedWriteKeepsOldFileAndReportsOneLine)
+{
+    for (const FaultCase& fault : kFaults) {
+        for (const FileKind& kind : kFileKinds) {
+            SCOPED_TRACE(std::string(fault.name) + ", " + kind.name);
+            ScratchFolder scratch;
+            ModeRestorer restore{scratch.path()};
+            FileStorage storage(scratch.dataPaths());
+            const fs::path file = storage.paths().*kind.file;
+            const std::string old = "the previous content\r\n";
+            ASSERT_TRUE((storage.*kind.write)(old));
+            prepareFault(fault.fault, scratch, {file});
+
+            const auto [exitCode, printed] = runInChild([&] {
+                if (!enterFault(fault.fault))
+                    return kCannotDropPrivileges;
+                if ((storage.*kind.write)("1/2/85\r\n"))
+                    return kWriteSucceeded;
+                FileStorage restarted(scratch.dataPaths());
+                return (restarted.*kind.read)() == old ? kWriteFailed : 1;
+            });
+            if (exitCode == kCannotDropPrivileges)
+                GTEST_SKIP() << "running as root and cannot become the user nobody";
+
+            EXPECT_EQ(exitCode, kWriteFailed);
+            EXPECT_EQ(readBytes(file), old);
+            EXPECT_EQ(entriesOf(scratch.path()), std::set<std::string>{file.filename().string()});
+            const std::vector<std::string> lines = linesOf(printed);
+            ASSERT_EQ(lines.size(), 1u) << printed;
+            EXPECT_NE(lines[0].find(file.string()), std::string::npos) << printed;
+            EXPECT_NE(lines[0].find(fault.reasonPart), std::string::npos) << printed;
+        }
+    }
+}
+
+const AppInfo kApp{"https://tilvora.example/", "Tilvora test build"};
+
+// The game under each fault: the start reads both files, a level change still applies, an
+// abandoned game is played on; each failed write is one line on stderr. The next start,
+// with the fault gone, reads the old files.
+TEST(FileStorageFaultTest, gameKeepsRunningOnItsOldFiles)
+{
+    const std::string oldSettings = "2/1/85\r\n";
+    const std::string oldResults = ScrambleCode("003004") + "kept\r\n";
+    for (const FaultCase& fault : kFaults) {
+        SCOPED_TRACE(fault.name);
+        ScratchFolder scratch;
+        ModeRestorer restore{scratch.path()};
+        const DataPaths paths = scratch.dataPaths();
+        writeBytes(paths.settingsFile, oldSettings);
+        writeBytes(paths.resultsFile, oldResults);
+        prepareFault(fault.fault, scratch, {paths.settingsFile, paths.resultsFile});
+
+        const auto [exitCode, printed] = runInChild([&] {
+            if (!enterFault(fault.fault))
+                return kCannotDropPrivileges;
+            FileStorage storage(paths);
+            testing::RecordingHost host;
+            SeededRandom random(5);
+            Controller controller(host, storage, random, {}, kApp);
+            controller.start();
+            const WindowModel& model = controller.model();
+            if (model.playerLevel != 2 || model.computerLevel != 1 || model.screenSetting != 85)
+                return 2;
+            controller.menu(MenuCommand::ComputerLevel2);  // the settings cannot be saved
+            if (model.computerLevel != 2 || controller.state().gameOver != 0)
+                return 3;
+            controller.menu(MenuCommand::NewGame);  // the loss cannot be recorded
+            if (controller.state().gameOver != 0 || model.computerLevel != 2)
+                return 4;
+            return 0;
+        });
+        if (exitCode == kCannotDropPrivileges)
+            GTEST_SKIP() << "running as root and cannot become the user nobody";
+
+        EXPECT_EQ(exitCode, 0) << printed;
+        const std::vector<std::string> lines = linesOf(printed);
+        ASSERT_EQ(lines.size(), 2u) << printed;
+        EXPECT_NE(lines[0].find(paths.settingsFile.string()), std::string::npos) << printed;
+        EXPECT_NE(lines[1].find(paths.resultsFile.string()), std::string::npos) << printed;
+        EXPECT_EQ(readBytes(paths.settingsFile), oldSettings);
+        EXPECT_EQ(readBytes(paths.resultsFile), oldResults);
+
+        FileStorage storage(paths);
+        testing::RecordingHost host;
+        SeededRandom random(5);
+        Controller next(host, storage, random, {}, kApp);
+        next.start();
+        EXPECT_EQ(next.model().playerLevel, 2);
+        EXPECT_EQ(next.model().computerLevel, 1);
+        EXPECT_EQ(next.model().screenSetting, 85);
+        next.menu(MenuCommand::Statistics);
+        EXPECT_EQ(next.model().statistics.wins, "3");
+        EXPECT_EQ(next.model().statistics.loses, "4");
+    }
+}
+
+// A process killed at any moment while it writes both files, a thousand times over: each
+// file is always a whole old or new one that the next start reads as it is.
+TEST(FileStorageFaultTest, killAtAnyMomentLeavesWholeFiles)
+{
+    ScratchFolder scratch;
+    const DataPaths paths = scratch.dataPaths();
+    // A long tail, carried over by every recording, makes each write take a while.
+    const std::string tail(256 * 1024, 't');
+    writeBytes(paths.resultsFile, ScrambleCode("000000") + tail + "\r\n");
+    writeBytes(paths.settingsFile, formatSettings(1, 1, 70));
+
+    std::mt19937 draw(20261218);
+    std::uniform_int_distribution<int> delayMicroseconds(0, 4000);
+    int leftovers = 0;
+    for (int round = 0; round < 1000; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            FileStorage storage(paths);
+            for (int i = 0;; ++i) {
+                SaveSettings(storage, 1, 1, kMinScreenSetting + i % 30);
+                RecordResult(storage, kRecordWin, {});
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(delayMicroseconds(draw)));
+        kill(child, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status));
+
+        const std::optional<std::string> settings = readBytes(paths.settingsFile);
+        const std::optional<std::string> results = readBytes(paths.resultsFile);
+        ASSERT_TRUE(settings && results);
+        const LoadedSettings loaded = parseSettings(settings);
+        ASSERT_TRUE(loaded.ok) << *settings;
+        ASSERT_EQ(*settings, formatSettings(1, 1, loaded.settings.screenSetting));
+        ASSERT_EQ(results->size(), 12 + tail.size() + 2);
+        ASSERT_EQ(UnscrambleCode(results->substr(0, 12)).size(), 6u) << results->substr(0, 12);
+        ASSERT_EQ(results->substr(12), tail + "\r\n");
+
+        // The next start takes both files as they are and rewrites neither.
+        FileStorage restarted(paths);
+        EXPECT_EQ(LoadSettings(restarted).screenSetting, loaded.settings.screenSetting);
+        EXPECT_EQ(readBytes(paths.settingsFile), settings);
+        EXPECT_EQ(readBytes(paths.resultsFile), results);
+        ASSERT_TRUE(readStatistics(restarted).has_value());
+
+        // A killed writer cannot tidy up; its temporary file is no part of the data.
+        for (const std::string& name : entriesOf(scratch.path())) {
+            if (name != kSettingsFileName && name != kResultsFileName) {
+                fs::remove(scratch.path() / name);
+                ++leftovers;
+            }
+        }
+    }
+    // Proof that kills landed in the middle of writes, not only between them.
+    EXPECT_GT(leftovers, 0);
 }
 
 // Sets or unsets environment variables for one test and puts them back afterwards.
