@@ -38,10 +38,6 @@ std::optional<long long> digits(std::string_view text)
     return value;
 }
 
-std::string quoted(std::string_view text)
-{
-    return "'" + std::string(text) + "'";
-}
 
 template <typename T, std::size_t N>
 std::optional<T> lookUp(const std::array<std::pair<std::string_view, T>, N>& table,
@@ -102,7 +98,7 @@ ParsedLine parseWords(const std::vector<std::string_view>& w)
         if (w.size() - 1 < least)
             return ParseError{std::string(verb) + " needs an argument"};
         if (w.size() - 1 > most)
-            return ParseError{std::string(verb) + ": unexpected argument " + quoted(w[most + 1])};
+            return ParseError{std::string(verb) + ": unexpected argument " + quoteInput(w[most + 1])};
         return std::nullopt;
     };
 
@@ -111,7 +107,7 @@ ParsedLine parseWords(const std::vector<std::string_view>& w)
             return *bad;
         const auto slot = digits(w[1]);
         if (!slot || *slot >= kSlotCount)
-            return ParseError{"the slot must be a whole number from 0 to 27, not " + quoted(w[1])};
+            return ParseError{"the slot must be a whole number from 0 to 27, not " + quoteInput(w[1])};
         return Command{DoubleClick{static_cast<int>(*slot)}};
     }
     if (verb == "key") {
@@ -121,7 +117,7 @@ ParsedLine parseWords(const std::vector<std::string_view>& w)
             return Command{KeyPress{*named}};
         const unsigned char c = static_cast<unsigned char>(w[1].front());
         if (w[1].size() != 1 || c < 0x21 || c > 0x7e)
-            return ParseError{"unknown key " + quoted(w[1])
+            return ParseError{"unknown key " + quoteInput(w[1])
                               + " (enter, space, esc or one printable character)"};
         return Command{KeyPress{c}};
     }
@@ -130,28 +126,28 @@ ParsedLine parseWords(const std::vector<std::string_view>& w)
             return *bad;
         if (const auto button = lookUp(kButtons, w[1]))
             return Command{Click{*button}};
-        return ParseError{"unknown button " + quoted(w[1])};
+        return ParseError{"unknown button " + quoteInput(w[1])};
     }
     if (verb == "press") {
         if (auto bad = wantArguments(1, 1))
             return *bad;
         if (w[1] == "next")
             return Command{Click{Button::PressNext}};
-        return ParseError{"only next can be pressed, not " + quoted(w[1])};
+        return ParseError{"only next can be pressed, not " + quoteInput(w[1])};
     }
     if (verb == "menu") {
         if (auto bad = wantArguments(1, 1))
             return *bad;
         if (const auto entry = lookUp(kMenus, w[1]))
             return Command{Menu{*entry}};
-        return ParseError{"unknown menu entry " + quoted(w[1])};
+        return ParseError{"unknown menu entry " + quoteInput(w[1])};
     }
     if (verb == "close") {
         if (auto bad = wantArguments(1, 1))
             return *bad;
         if (const auto window = lookUp(kWindows, w[1]))
             return Command{Close{*window}};
-        return ParseError{"unknown window " + quoted(w[1]) + " (main, info or stats)"};
+        return ParseError{"unknown window " + quoteInput(w[1]) + " (main, info or stats)"};
     }
     if (verb == "scroll") {
         if (auto bad = wantArguments(1, 1))
@@ -160,7 +156,7 @@ ParsedLine parseWords(const std::vector<std::string_view>& w)
         if (!value || *value < layout::kScreenSettingMin || *value > layout::kScreenSettingMax)
             return ParseError{"the scroll value must be a whole number from "
                               + std::to_string(layout::kScreenSettingMin) + " to "
-                              + std::to_string(layout::kScreenSettingMax) + ", not " + quoted(w[1])};
+                              + std::to_string(layout::kScreenSettingMax) + ", not " + quoteInput(w[1])};
         return Command{Scroll{static_cast<int>(*value)}};
     }
     if (verb == "tick") {
@@ -171,7 +167,7 @@ ParsedLine parseWords(const std::vector<std::string_view>& w)
         const auto count = digits(w[1]);
         if (!count || *count < 1 || *count > kMaxTicks)
             return ParseError{"the tick count must be a whole number from 1 to "
-                              + std::to_string(kMaxTicks) + ", not " + quoted(w[1])};
+                              + std::to_string(kMaxTicks) + ", not " + quoteInput(w[1])};
         return Command{Tick{static_cast<int>(*count)}};
     }
     if (verb == "state") {
@@ -184,10 +180,31 @@ ParsedLine parseWords(const std::vector<std::string_view>& w)
             return *bad;
         return Command{PrintTable{}};
     }
-    return ParseError{"unknown command " + quoted(verb)};
+    return ParseError{"unknown command " + quoteInput(verb)};
 }
 
 }  // namespace
+
+std::string quoteInput(std::string_view text)
+{
+    // Input echoed back must not put raw bytes on a terminal or a bot's line parser.
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string result = "'";
+    for (const char character : text.substr(0, kMaxQuoted)) {
+        const auto byte = static_cast<unsigned char>(character);
+        if (byte >= 0x20 && byte <= 0x7e && byte != '\\') {
+            result += character;
+        } else {
+            result += "\\x";
+            result += kHex[byte >> 4];
+            result += kHex[byte & 0xf];
+        }
+    }
+    result += '\'';
+    if (text.size() > kMaxQuoted)
+        result += "...";
+    return result;
+}
 
 ParsedLine parseLine(std::string_view line)
 {

@@ -1,8 +1,10 @@
 #include "cli/session.h"
 
+#include "cli/line_reader.h"
 #include "cli/state_json.h"
 #include "cli/table_text.h"
 
+#include <optional>
 #include <string>
 #include <type_traits>
 
@@ -69,9 +71,17 @@ bool Session::execute(const Command& command)
 int Session::run(std::istream& in)
 {
     start();
-    std::string line;
-    while (!ended() && std::getline(in, line))
-        executeLine(line);
+    LineReader reader(in);
+    while (!ended()) {
+        const std::optional<InputLine> line = reader.next();
+        if (!line)
+            break;
+        if (line->tooLong)
+            m_host.printLine("error: a line longer than " + std::to_string(kMaxLineLength)
+                             + " bytes is not read: " + quoteInput(line->text));
+        else
+            executeLine(line->text);
+    }
     if (!ended())
         report(m_controller.closeMain());
     return 0;

@@ -30,8 +30,8 @@ public:
     // Runs a command and prints what became of it; false once the program has ended.
     bool execute(const Command& command);
 
-    // start(), then every line of `in`; the end of input closes the main window. The exit
-    // status.
+    // start(), then every line of `in`; a line over kMaxLineLength bytes is answered with one
+    // error and dropped unread. The end of input closes the main window. The exit status.
     int run(std::istream& in);
 
     bool ended() const { return m_host.quitRequested(); }

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace tilvora::cli {
 namespace {
 
@@ -140,6 +142,47 @@ TEST(Command, badLinesAreErrorsWithAReason)
         const auto* error = std::get_if<ParseError>(&parsed);
         ASSERT_NE(error, nullptr);
         EXPECT_NE(error->reason.find(c.reasonPart), std::string::npos) << error->reason;
+    }
+}
+
+struct Quote {
+    const char* name;
+    std::string line;
+    std::string reason;
+};
+
+// What an error quotes of the line is at most 80 bytes of it, "..." when there was more, and
+// nothing but printable ASCII: every other byte, and the backslash, as \xNN.
+TEST(Command, errorsQuoteTheLineShortAndPrintable)
+{
+    using namespace std::string_literals;
+    const std::string long100(100, 'z');
+    const std::vector<Quote> cases = {
+        {"control bytes", "dance\x01\x1b[2J", R"(unknown command 'dance\x01\x1b[2J')"},
+        {"NUL and high bytes", "dblclick \xff\0\x80"s,
+         R"(the slot must be a whole number from 0 to 27, not '\xff\x00\x80')"},
+        {"a backslash", R"(menu a\x41)", R"(unknown menu entry 'a\x5cx41')"},
+        {"a DEL", "click \x7f", R"(unknown button '\x7f')"},
+        {"UTF-8", "close d\xc3\xb6r", R"(unknown window 'd\xc3\xb6r' (main, info or stats))"},
+        {"exactly 80 bytes", std::string(80, 'y'), "unknown command '" + std::string(80, 'y') + "'"},
+        {"100 bytes", long100, "unknown command '" + std::string(80, 'z') + "'..."},
+        {"a long argument", "tick " + long100,
+         "the tick count must be a whole number from 1 to 1000000, not '" + std::string(80, 'z')
+             + "'..."},
+        {"80 binary bytes", std::string(90, '\x02'),
+         [] {
+             std::string quote;
+             for (int i = 0; i < 80; ++i)
+                 quote += R"(\x02)";
+             return "unknown command '" + quote + "'...";
+         }()},
+    };
+    for (const Quote& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ParsedLine parsed = parseLine(c.line);
+        const auto* error = std::get_if<ParseError>(&parsed);
+        ASSERT_NE(error, nullptr);
+        EXPECT_EQ(error->reason, c.reason);
     }
 }
 

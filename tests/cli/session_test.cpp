@@ -49,6 +49,47 @@ TEST(Session, errorsAndIgnoredEventsLeaveTheGameRunning)
     EXPECT_FALSE(driver.session().ended());
 }
 
+// Hostile input: binary bytes, NUL bytes and a line far over 64 KiB are each answered by one
+// error line of printable ASCII and never end the program; the commands after them still run.
+TEST(Session, hostileInputNeverEndsTheProgram)
+{
+    using namespace std::string_literals;
+    testing::TempFolder folder;
+    FileStorage storage(resolveDataPaths(folder.path()));
+    SeededRandom random(4);
+    std::ostringstream out;
+    Session session(storage, random, {}, testing::kTestApp, out);
+    const std::string input = "\0\0\0\n"s + "\xff\xfe\x1b[31m\x04\x1a\n" + "dblclick \0\n"s
+        + std::string(1 << 20, 'A') + "\n" + "state\0\n"s + "\x7f\n" + "state\n";
+    std::istringstream in(input);
+    EXPECT_EQ(session.run(in), 0);
+
+    const std::vector<std::string> lines = testing::splitLines(out.str());
+    std::vector<std::string> answers;  // the lines after the program start's
+    bool started = false;
+    for (const std::string& line : lines) {
+        for (const char c : line)
+            ASSERT_TRUE(c >= 0x20 && c <= 0x7e) << "raw byte " << int(static_cast<unsigned char>(c));
+        if (started)
+            answers.push_back(line);
+        started = started || startsWith(line, "message Starting");
+    }
+    const std::vector<std::string> errors(answers.begin(), answers.begin() + 6);
+    EXPECT_EQ(errors, (std::vector<std::string>{
+                          R"(error: unknown command '\x00\x00\x00')",
+                          R"(error: unknown command '\xff\xfe\x1b[31m\x04\x1a')",
+                          R"(error: the slot must be a whole number from 0 to 27, not '\x00')",
+                          "error: a line longer than 65536 bytes is not read: '"
+                              + std::string(80, 'A') + "'...",
+                          R"(error: unknown command 'state\x00')",
+                          R"(error: unknown command '\x7f')",
+                      }));
+    ASSERT_EQ(answers.size(), 9u);
+    EXPECT_TRUE(startsWith(answers[6], "{\"")) << answers[6];
+    EXPECT_EQ(answers[7], "message Aborting makes you lose this game");
+    EXPECT_EQ(answers[8], "exit");
+}
+
 // `menu exit` prints the abort notice and "exit"; nothing after it runs or prints.
 TEST(Session, exitEndsTheSession)
 {
