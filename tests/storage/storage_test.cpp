@@ -20,6 +20,7 @@
 #include <vector>
 
 #include <grp.h>
+#include <spawn.h>
 #include <pwd.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -436,23 +437,35 @@ TEST(FileStorageFaultTest, killAtAnyMomentLeavesWholeFiles)
     int leftovers = 0;
     for (int round = 0; round < 1000; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            FileStorage storage(paths);
-            for (int i = 0;; ++i) {
-                SaveSettings(storage, 1, 1, kMinScreenSetting + i % 30);
-                RecordResult(storage, kRecordWin, {});
-            }
-        }
+        // A program of its own (spawned, not forked: cheap under the sanitizers), killed
+        // at a random moment once it has started writing.
+        int ready[2];
+        ASSERT_EQ(pipe(ready), 0);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, ready[1], STDOUT_FILENO);
+        posix_spawn_file_actions_addclose(&actions, ready[0]);
+        const std::string folder = scratch.path().string();
+        char* const argv[] = {const_cast<char*>(BUSY_WRITER), const_cast<char*>(folder.c_str()),
+                              nullptr};
+        pid_t child = 0;
+        const int spawned = posix_spawn(&child, BUSY_WRITER, &actions, nullptr, argv, environ);
+        posix_spawn_file_actions_destroy(&actions);
+        close(ready[1]);
+        ASSERT_EQ(spawned, 0);
+        char byte = 0;
+        const bool started = read(ready[0], &byte, 1) == 1;
+        close(ready[0]);
+        ASSERT_TRUE(started);
         std::this_thread::sleep_for(std::chrono::microseconds(delayMicroseconds(draw)));
         kill(child, SIGKILL);
         int status = 0;
         ASSERT_EQ(waitpid(child, &status, 0), child);
         ASSERT_TRUE(WIFSIGNALED(status));
 
-        const std::optional<std::string> settings = readBytes(paths.settingsFile);
-        const std::optional<std::string> results = readBytes(paths.resultsFile);
+        FileStorage files(paths);
+        const std::optional<std::string> settings = files.readSettings();
+        const std::optional<std::string> results = files.readResults();
         ASSERT_TRUE(settings && results);
         const LoadedSettings loaded = parseSettings(settings);
         ASSERT_TRUE(loaded.ok) << *settings;
@@ -464,8 +477,8 @@ TEST(FileStorageFaultTest, killAtAnyMomentLeavesWholeFiles)
         // The next start takes both files as they are and rewrites neither.
         FileStorage restarted(paths);
         EXPECT_EQ(LoadSettings(restarted).screenSetting, loaded.settings.screenSetting);
-        EXPECT_EQ(readBytes(paths.settingsFile), settings);
-        EXPECT_EQ(readBytes(paths.resultsFile), results);
+        EXPECT_EQ(files.readSettings(), settings);
+        EXPECT_EQ(files.readResults(), results);
         ASSERT_TRUE(readStatistics(restarted).has_value());
 
         // A killed writer cannot tidy up; its temporary file is no part of the data.
