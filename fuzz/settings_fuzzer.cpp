@@ -1,0 +1,49 @@
+// The settings file's reader on any bytes: the levels are 1 or 2, a screen setting taken is
+// in 70..99 and writes back to the same settings, and the start-up keeps a file that reads
+// and writes the initial one over any other.
+
+#include "require.h"
+#include "storage/settings.h"
+#include "support/fakes.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+using tilvora::fuzz::require;
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    using namespace tilvora;
+    const std::string content(reinterpret_cast<const char*>(data), size);
+    const Settings start{2, 2, 77};
+
+    const LoadedSettings loaded = parseSettings(content, start);
+    const Settings& read = loaded.settings;
+    require(read.playerLevel == 1 || read.playerLevel == 2, "player level 1 or 2");
+    require(read.computerLevel == 1 || read.computerLevel == 2, "computer level 1 or 2");
+    if (content.empty())
+        require(!loaded.ok && read == start, "an empty file applies nothing");
+    if (loaded.ok) {
+        require(read.screenSetting >= kMinScreenSetting && read.screenSetting <= kMaxScreenSetting,
+                "screen setting in 70..99");
+        const std::string written =
+            formatSettings(read.playerLevel, read.computerLevel, read.screenSetting);
+        const LoadedSettings again = parseSettings(written);
+        require(again.ok && again.settings == read, "written settings read back the same");
+    } else {
+        require(read.screenSetting == start.screenSetting, "a failed read keeps the screen setting");
+    }
+    require(leadingNumber(content) >= 0, "a leading number is never negative");
+
+    // The start-up: the results file is looked at first and left alone when it reads.
+    testing::MemoryStorage storage;
+    storage.settings = content;
+    storage.results = "unchanged";
+    const Settings applied = LoadSettings(storage, start);
+    require(applied == read, "the start-up applies what was read");
+    require(storage.settings == (loaded.ok ? content : std::string(kInitialSettings)),
+            "a good file is kept, a bad one written afresh");
+    require(storage.results == "unchanged", "a readable results file is not touched");
+    return 0;
+}

@@ -1,0 +1,22 @@
+// Defaults for the sanitizer runtimes of a TILVORA_SANITIZE build; variables such as
+// ASAN_OPTIONS set in the environment still override them.
+
+extern "C" {
+
+const char* __asan_default_options()
+{
+    return "detect_leaks=1:detect_stack_use_after_return=1:strict_string_checks=1"
+           ":check_initialization_order=1:strict_init_order=1";
+}
+
+const char* __ubsan_default_options()
+{
+    return "print_stacktrace=1:halt_on_error=1";
+}
+
+const char* __lsan_default_options()
+{
+    return "suppressions=" TILVORA_LSAN_SUPPRESSIONS;
+}
+
+}  // extern "C"
