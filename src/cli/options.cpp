@@ -1,5 +1,6 @@
 #include "cli/options.h"
 
+#include "cli/command.h"
 #include "model/layout.h"
 
 #include <charconv>
@@ -50,7 +51,7 @@ ParsedOptions parseOptions(const std::vector<std::string>& args)
         }
         if (name != "--seed" && name != "--data-dir" && name != "--screen-height"
             && name != "--twips-per-pixel")
-            return bad("unknown argument '" + name + "'");
+            return bad("unknown argument " + quoteInput(name));
         if (i + 1 >= args.size())
             return bad(name + " needs a value");
         const std::string& value = args[++i];
@@ -60,7 +61,7 @@ ParsedOptions parseOptions(const std::vector<std::string>& args)
                 return bad("--seed given twice");
             options.seed = wholeNumber<std::uint64_t>(value);
             if (!options.seed)
-                return bad("--seed needs an unsigned integer, not '" + value + "'");
+                return bad("--seed needs an unsigned integer, not " + quoteInput(value));
         } else if (name == "--data-dir") {
             if (options.dataDir)
                 return bad("--data-dir given twice");
@@ -72,15 +73,15 @@ ParsedOptions parseOptions(const std::vector<std::string>& args)
                 return bad("--screen-height given twice");
             const auto pixels = wholeNumber<int>(value);
             if (!pixels || *pixels <= 0)
-                return bad("--screen-height needs a positive whole number of pixels, not '"
-                           + value + "'");
+                return bad("--screen-height needs a positive whole number of pixels, not "
+                           + quoteInput(value));
             options.screenHeightPixels = pixels;
         } else {
             if (options.twipsPerPixel)
                 return bad("--twips-per-pixel given twice");
             options.twipsPerPixel = positiveNumber(value);
             if (!options.twipsPerPixel)
-                return bad("--twips-per-pixel needs a positive number, not '" + value + "'");
+                return bad("--twips-per-pixel needs a positive number, not " + quoteInput(value));
         }
     }
     return {options, {}};

@@ -69,7 +69,7 @@ TEST(Options, screenOptionsBecomeTheScreenMetrics)
 }
 
 // A bad option or value prints one usage line on standard error, exits with 2 and starts
-// nothing: no output, no files.
+// nothing: no output, no files. The line quotes the bad value as input lines are quoted.
 TEST(Options, badFormsGiveOneUsageLineAndStatus2)
 {
     const std::vector<std::vector<std::string>> cases = {
@@ -99,6 +99,9 @@ TEST(Options, badFormsGiveOneUsageLineAndStatus2)
         {"--seed=1"},
         {"play"},
         {"--seed", "1", "extra"},
+        {"--seed", "1\n2"},
+        {"--bogus\x1b[2J\xff"},
+        {"--screen-height", std::string(500, '9')},
     };
     for (const auto& args : cases) {
         std::string joined;
@@ -118,6 +121,10 @@ TEST(Options, badFormsGiveOneUsageLineAndStatus2)
         const std::vector<std::string> lines = testing::splitLines(err.str());
         ASSERT_EQ(lines.size(), 1u) << err.str();
         EXPECT_TRUE(testing::startsWith(lines[0], "usage: tilvora-cli ")) << lines[0];
+        // A bad value is quoted short and with nothing but printable ASCII.
+        EXPECT_LE(lines[0].size(), 300u);
+        for (const char c : lines[0])
+            EXPECT_TRUE(c >= 0x20 && c <= 0x7e) << lines[0];
         EXPECT_EQ(out.str(), "");
         EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
     }
