@@ -5,8 +5,10 @@ extern "C" {
 
 const char* __asan_default_options()
 {
-    return "detect_leaks=1:detect_stack_use_after_return=1:strict_string_checks=1"
-           ":check_initialization_order=1:strict_init_order=1";
+    // Not detect_stack_use_after_return: it more than doubles the time of the whole-game
+    // tests for a kind of fault that the other checks and the fuzzers also reach.
+    return "detect_leaks=1:strict_string_checks=1:check_initialization_order=1"
+           ":strict_init_order=1";
 }
 
 const char* __ubsan_default_options()
