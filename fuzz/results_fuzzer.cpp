@@ -57,7 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         storage.results = content;
         int messages = 0;
         RecordResult(storage, mode, [&](const std::string& text) {
-            require(text == kResetMessage, "the only message is the reset");
+            require(text == texts::kResetMessage, "the only message is the reset");
             ++messages;
         });
         require(messages == (reset ? 1 : 0), "the reset message exactly when 999 games are counted");

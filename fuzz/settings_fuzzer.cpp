@@ -25,7 +25,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (content.empty())
         require(!loaded.ok && read == start, "an empty file applies nothing");
     if (loaded.ok) {
-        require(read.screenSetting >= kMinScreenSetting && read.screenSetting <= kMaxScreenSetting,
+        require(read.screenSetting >= layout::kScreenSettingMin
+                    && read.screenSetting <= layout::kScreenSettingMax,
                 "screen setting in 70..99");
         const std::string written =
             formatSettings(read.playerLevel, read.computerLevel, read.screenSetting);

@@ -54,7 +54,7 @@ TEST(Session, errorsAndIgnoredEventsLeaveTheGameRunning)
 TEST(Session, hostileInputNeverEndsTheProgram)
 {
     using namespace std::string_literals;
-    testing::TempFolder folder;
+    testing::ScratchFolder folder;
     FileStorage storage(resolveDataPaths(folder.path()));
     SeededRandom random(4);
     std::ostringstream out;
@@ -74,6 +74,7 @@ TEST(Session, hostileInputNeverEndsTheProgram)
             answers.push_back(line);
         started = started || startsWith(line, "message Starting");
     }
+    ASSERT_EQ(answers.size(), 9u) << out.str().substr(0, 2000);
     const std::vector<std::string> errors(answers.begin(), answers.begin() + 6);
     EXPECT_EQ(errors, (std::vector<std::string>{
                           R"(error: unknown command '\x00\x00\x00')",
@@ -84,7 +85,6 @@ TEST(Session, hostileInputNeverEndsTheProgram)
                           R"(error: unknown command 'state\x00')",
                           R"(error: unknown command '\x7f')",
                       }));
-    ASSERT_EQ(answers.size(), 9u);
     EXPECT_TRUE(startsWith(answers[6], "{\"")) << answers[6];
     EXPECT_EQ(answers[7], "message Aborting makes you lose this game");
     EXPECT_EQ(answers[8], "exit");
