@@ -28,6 +28,8 @@ public:
     void openUrl(const std::string& url) override;
     // "exit"; nothing is printed after it.
     void quit() override;
+    // The protocol has no glide line.
+    bool showsGlides() const override { return false; }
 
     // Whether the program has ended.
     bool quitRequested() const { return m_quit; }

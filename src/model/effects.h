@@ -34,6 +34,7 @@ public:
     void openUrl(const std::string& url) { m_host.openUrl(url); }
     void quit() { m_host.quit(); }
     void cardGlides(int slot, const std::vector<TwipPoint>& path) { m_host.cardGlides(slot, path); }
+    bool showsGlides() const { return m_host.showsGlides(); }
 
 private:
     Host& m_host;

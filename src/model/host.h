@@ -57,6 +57,8 @@ public:
         (void)slot;
         (void)path;
     }
+    // False for a host that draws nothing: the core then spends nothing on glides.
+    virtual bool showsGlides() const { return true; }
 };
 
 }  // namespace tilvora

@@ -155,7 +155,7 @@ void Deal::discard00()
     const TwipPoint from = m_model.cards[slot].place;
     const TwipPoint opening = layout::tablePlace(layout::kOpeningColumn, layout::kOpeningPosition);
     m_model.cards[slot].place = opening;
-    if (m_state.NoMatchingCard(Side::Player) == 0) {
+    if (m_effects.showsGlides() && m_state.NoMatchingCard(Side::Player) == 0) {
         if (auto path = glidePath(from, opening); !path.empty())
             m_effects.cardGlides(slot, path);
     }

@@ -22,6 +22,7 @@ public:
     void setPointer(int, int, const PointerAim&) override {}
     void openUrl(const std::string&) override {}
     void quit() override {}
+    bool showsGlides() const override { return false; }
 };
 
 // Both files in memory, so that self-play never touches the user's own; counts the results

@@ -98,7 +98,7 @@ bool layCurrentCard(GameState& state, WindowModel& model, Effects& effects)
     if (!placement.laid)
         return false;
     // No glide when the player holds no card that fits the new ends.
-    if (state.NoMatchingCard(Side::Player) == 0) {
+    if (effects.showsGlides() && state.NoMatchingCard(Side::Player) == 0) {
         if (auto path = glidePath(placement.from, placement.to); !path.empty())
             effects.cardGlides(state.currentSlot, path);
     }
