@@ -4,16 +4,6 @@ namespace tilvora {
 
 namespace {
 
-bool playerHoldsDouble(const GameState& state, int number)
-{
-    for (int slot = kPlayerSlots.first; slot <= kPlayerSlots.last; ++slot) {
-        const Card& card = state.cards[slot];
-        if (card.inHand() && card.isDouble() && card.topNumber == number)
-            return true;
-    }
-    return false;
-}
-
 // One pick of PickRareNumbers; `skip` is the number the first pick chose (kNone for none).
 int rarestNumber(const ComputerAnalysis& analysis, int skip)
 {
@@ -31,6 +21,17 @@ int rarestNumber(const ComputerAnalysis& analysis, int skip)
 }
 
 }  // namespace
+
+PlayerDoubles playerDoubles(const GameState& state)
+{
+    PlayerDoubles doubles{};
+    for (int slot = kPlayerSlots.first; slot <= kPlayerSlots.last; ++slot) {
+        const Card& card = state.cards[slot];
+        if (card.inHand() && card.isDouble())
+            doubles[card.topNumber] = true;
+    }
+    return doubles;
+}
 
 void CountNumbers(const GameState& state, ComputerAnalysis& analysis)
 {
@@ -98,14 +99,26 @@ int HitungGaple(const GameState& state, const ComputerAnalysis& analysis)
 
 void DangerFromActiveDouble(const GameState& state, ComputerAnalysis& analysis, int v)
 {
+    DangerFromActiveDouble(state, analysis, v, playerDoubles(state));
+}
+
+void DangerFromActiveDouble(const GameState& state, ComputerAnalysis& analysis, int v,
+                            const PlayerDoubles& doubles)
+{
     const bool active = v == state.activeNumber[kEnd0] || v == state.activeNumber[kEnd1];
-    if (active && playerHoldsDouble(state, v))
+    if (active && doubles[v])
         analysis.bahaya = v;
 }
 
 void DangerFromCardDouble(const GameState& state, ComputerAnalysis& analysis, int v, int slot)
 {
-    if (state.cards[slot].carries(v) && playerHoldsDouble(state, v))
+    DangerFromCardDouble(state, analysis, v, slot, playerDoubles(state));
+}
+
+void DangerFromCardDouble(const GameState& state, ComputerAnalysis& analysis, int v, int slot,
+                          const PlayerDoubles& doubles)
+{
+    if (state.cards[slot].carries(v) && doubles[v])
         analysis.bahaya = v;
 }
 

@@ -29,6 +29,11 @@ struct ComputerAnalysis {
     int bahaya2 = kNone;
 };
 
+// Which numbers the player holds the double of, in hand. The player's hand stands still while
+// the computer chooses, so a move reads it once.
+using PlayerDoubles = std::array<bool, ComputerAnalysis::kNumberCount>;
+PlayerDoubles playerDoubles(const GameState& state);
+
 // CountNumbers: fills playerNumberCount and tableNumberCount afresh.
 void CountNumbers(const GameState& state, ComputerAnalysis& analysis);
 
@@ -48,10 +53,14 @@ int HitungGaple(const GameState& state, const ComputerAnalysis& analysis);
 // DangerFromActiveDouble: bahaya = v when the player holds v-v and an end shows v; otherwise
 // bahaya is left as it is.
 void DangerFromActiveDouble(const GameState& state, ComputerAnalysis& analysis, int v);
+void DangerFromActiveDouble(const GameState& state, ComputerAnalysis& analysis, int v,
+                            const PlayerDoubles& doubles);
 
 // DangerFromCardDouble: bahaya = v when the player holds v-v and the card in slot carries v;
 // otherwise bahaya is left as it is.
 void DangerFromCardDouble(const GameState& state, ComputerAnalysis& analysis, int v, int slot);
+void DangerFromCardDouble(const GameState& state, ComputerAnalysis& analysis, int v, int slot,
+                          const PlayerDoubles& doubles);
 
 // SecondDanger: goes through the player's slots in order; bahaya2 takes the number of a
 // player's double in hand that the card in slot carries and that differs from bahaya, and the

@@ -12,7 +12,7 @@ constexpr int kLevel2 = 2;
 
 using SlotOrder = std::array<int, kHandSize>;
 
-SlotOrder slotOrder(bool ascending)
+constexpr SlotOrder slotOrder(bool ascending)
 {
     SlotOrder order{};
     for (int k = 0; k < kHandSize; ++k)
@@ -20,16 +20,19 @@ SlotOrder slotOrder(bool ascending)
     return order;
 }
 
-SlotOrder ascendingOrder()
+constexpr SlotOrder kAscending = slotOrder(true);
+constexpr SlotOrder kDescending = slotOrder(false);
+
+const SlotOrder& ascendingOrder()
 {
-    return slotOrder(true);
+    return kAscending;
 }
 
 // The one draw of the move picks the direction of rules 1, 2 and 6: r above one half scans
 // the computer's slots upwards, r up to and including one half downwards.
-SlotOrder scanOrder(double r)
+const SlotOrder& scanOrder(double r)
 {
-    return slotOrder(2 * r > 1);
+    return 2 * r > 1 ? kAscending : kDescending;
 }
 
 ComputerChoice layByDefault(int slot)
@@ -62,6 +65,7 @@ public:
         , m_order(order)
         , m_a0(state.activeNumber[kEnd0])
         , m_a1(state.activeNumber[kEnd1])
+        , m_playerDoubles(playerDoubles(state))
     {
         CountNumbers(state, m_analysis);
         PickRareNumbers(m_analysis);
@@ -132,9 +136,11 @@ private:
         m_analysis.bahaya = kNone;
         m_analysis.bahaya2 = kNone;
         for (int v = ComputerAnalysis::kNumberCount - 1; v >= 0; --v) {
+            // The active danger does not depend on the slot: once before the slots is the same
+            // as before each of them.
+            DangerFromActiveDouble(m_state, m_analysis, v, m_playerDoubles);
             for (int slot : ascendingOrder()) {
                 m_state.currentSlot = slot;
-                DangerFromActiveDouble(m_state, m_analysis, v);
                 const Card& card = m_state.cards[slot];
                 if (!card.carries(v))
                     continue;
@@ -162,7 +168,7 @@ private:
         for (int v = ComputerAnalysis::kNumberCount - 1; v >= 0; --v) {
             for (int slot : ascendingOrder()) {
                 m_state.currentSlot = slot;
-                DangerFromCardDouble(m_state, m_analysis, v, slot);
+                DangerFromCardDouble(m_state, m_analysis, v, slot, m_playerDoubles);
                 const Card& card = m_state.cards[slot];
                 if (card.inHand() && fitsOpening(card, m_a0, m_a1, m_analysis.bahaya)
                     && m_gaple == 0)
@@ -176,6 +182,7 @@ private:
     const SlotOrder& m_order;
     const int m_a0;
     const int m_a1;
+    const PlayerDoubles m_playerDoubles;
     ComputerAnalysis m_analysis;
     int m_gaple = 0;
 };
@@ -195,7 +202,7 @@ std::optional<ComputerChoice> firstFit(GameState& state, const SlotOrder& order)
 
 std::optional<ComputerChoice> chooseComputerMove(GameState& state, int computerLevel, double r)
 {
-    const SlotOrder order = scanOrder(r);
+    const SlotOrder& order = scanOrder(r);
     if (computerLevel == kLevel2) {
         if (auto choice = Level2Move(state, order).choose())
             return choice;
