@@ -64,7 +64,7 @@ void Tutorial::cmdHow_MouseDown()
 void Tutorial::NextStep()
 {
     TutorialState& tutorial = m_state.tutorial;
-    m_state.tipText = std::string(tips::kHeader);
+    tips::startAfresh(m_state.tipText);
 
     // A press during a demonstration only refreshes the tip: the card is still on its way.
     if (tutorial.demoRunning == 1)

@@ -16,9 +16,23 @@ std::string withHeader(std::string_view text)
     return tip;
 }
 
+// Appended piece by piece: these tips are written on every move, and a temporary string
+// for each piece would cost an allocation.
+void appendActiveNumbers(std::string& tip, std::string_view lead, int activeNumber0,
+                         int activeNumber1)
+{
+    tip += lead;
+    tip += digit(activeNumber0);
+    tip += " and ";
+    tip += digit(activeNumber1);
+    tip += '.';
+}
+
 std::string activeNumbersAre(int activeNumber0, int activeNumber1)
 {
-    return " The active numbers are " + digit(activeNumber0) + " and " + digit(activeNumber1) + ".";
+    std::string text;
+    appendActiveNumbers(text, " The active numbers are ", activeNumber0, activeNumber1);
+    return text;
 }
 
 }  // namespace
@@ -33,7 +47,7 @@ void GeneralTip(std::string& tipText, int activeNumber0, int activeNumber1)
     tipText += kLineBreak;
     tipText += "The card you can move is a card whose at least one of its numbers matches one of "
                "the active numbers on the table.";
-    tipText += " The active numbers now are " + digit(activeNumber0) + " and " + digit(activeNumber1) + ".";
+    appendActiveNumbers(tipText, " The active numbers now are ", activeNumber0, activeNumber1);
 }
 
 std::string openingTip()
@@ -50,7 +64,7 @@ std::string computerPassTip(int activeNumber0, int activeNumber1)
 void appendPlayerPassTip(std::string& tipText, int activeNumber0, int activeNumber1)
 {
     tipText += " You have no card which matches the active numbers on the table.";
-    tipText += activeNumbersAre(activeNumber0, activeNumber1);
+    appendActiveNumbers(tipText, " The active numbers are ", activeNumber0, activeNumber1);
 }
 
 std::string computerMovesAgainTip()

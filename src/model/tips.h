@@ -17,6 +17,12 @@ inline constexpr std::string_view kHeader = "Tips for this situation:\r\r";
 inline constexpr std::string_view kWindowHeading =
     "TIPS OF GAME  (The content of help below changes according to the situation)";
 
+// Start tipText afresh with kHeader, in the buffer it already has.
+inline void startAfresh(std::string& tipText)
+{
+    tipText.assign(kHeader);
+}
+
 // GeneralTip (gnr): append the general tip, naming the two active numbers.
 void GeneralTip(std::string& tipText, int activeNumber0, int activeNumber1);
 

@@ -41,7 +41,7 @@ EventResult PlayerMove::k_DblClick(int slot)
     if (m_model.gapleChoice.open)
         canc_Click();  // so that the choice's card can never be laid a second time
 
-    m_state.tipText = std::string(tips::kHeader);
+    tips::startAfresh(m_state.tipText);
     if (ownerOf(slot) == Side::Computer || !m_model.discardShown)
         return EventResult::taken();
 
@@ -66,7 +66,7 @@ EventResult PlayerMove::mulai_Click()
 
     const int slot = m_state.keyboardSlot;
     if (slot != kNoSelection && m_state.cards[slot].inHand()) {
-        m_state.tipText = std::string(tips::kHeader);
+        tips::startAfresh(m_state.tipText);
         m_state.currentSlot = slot;
         m_state.keyboardSlot = kNoSelection;
         if (layCurrentCard(m_state, m_model, m_effects)) {
@@ -141,7 +141,7 @@ void PlayerMove::kanan_Click()
 
 void PlayerMove::layGapleCard()
 {
-    m_state.tipText = std::string(tips::kHeader);
+    tips::startAfresh(m_state.tipText);
     closeGapleChoice();
     m_model.bannerShown = false;
     // The card fits the chosen end by construction.
@@ -152,7 +152,7 @@ void PlayerMove::layGapleCard()
 
 void PlayerMove::canc_Click()
 {
-    m_state.tipText = std::string(tips::kHeader);
+    tips::startAfresh(m_state.tipText);
     tips::GeneralTip(m_state.tipText, m_state.activeNumber[kEnd0], m_state.activeNumber[kEnd1]);
     m_state.statusText = turnText(texts::kYourTurn);
     closeGapleChoice();
