@@ -1,5 +1,7 @@
 #include "model/tips.h"
 
+#include <cassert>
+
 namespace tilvora::tips {
 
 namespace {
@@ -8,6 +10,23 @@ std::string digit(int number)
 {
     return std::to_string(number);
 }
+
+// A card's number, 0..6, as its one digit.
+char numberDigit(int number)
+{
+    assert(number >= 0 && number <= 6);
+    return static_cast<char>('0' + number);
+}
+
+// GeneralTip's text before the active numbers, its line breaks written out.
+static_assert(kLineBreak == '\r');
+constexpr std::string_view kGeneralTipText =
+    " You can discard your card either by double-clicking it"
+    " or select by pushing the 'p' key then push the Enter or Space key to discard."
+    " Computer will automatically react to your move.\r"
+    "You can also make computer's cards invisible by changing the Player Level to Level 2.\r"
+    "The card you can move is a card whose at least one of its numbers matches one of "
+    "the active numbers on the table.";
 
 std::string withHeader(std::string_view text)
 {
@@ -22,9 +41,9 @@ void appendActiveNumbers(std::string& tip, std::string_view lead, int activeNumb
                          int activeNumber1)
 {
     tip += lead;
-    tip += digit(activeNumber0);
+    tip += numberDigit(activeNumber0);
     tip += " and ";
-    tip += digit(activeNumber1);
+    tip += numberDigit(activeNumber1);
     tip += '.';
 }
 
@@ -39,14 +58,7 @@ std::string activeNumbersAre(int activeNumber0, int activeNumber1)
 
 void GeneralTip(std::string& tipText, int activeNumber0, int activeNumber1)
 {
-    tipText += " You can discard your card either by double-clicking it";
-    tipText += " or select by pushing the 'p' key then push the Enter or Space key to discard.";
-    tipText += " Computer will automatically react to your move.";
-    tipText += kLineBreak;
-    tipText += "You can also make computer's cards invisible by changing the Player Level to Level 2.";
-    tipText += kLineBreak;
-    tipText += "The card you can move is a card whose at least one of its numbers matches one of "
-               "the active numbers on the table.";
+    tipText += kGeneralTipText;
     appendActiveNumbers(tipText, " The active numbers now are ", activeNumber0, activeNumber1);
 }
 

@@ -31,16 +31,26 @@ ArmPlace armPlace(int end, int n)
     return place;
 }
 
+// The stacking holds each slot once, so moving a slot is one rotation of the stretch it
+// crosses.
 void bringToFront(WindowModel& model, int slot)
 {
-    std::erase(model.stacking, slot);
-    model.stacking.push_back(slot);
+    std::vector<int>& stacking = model.stacking;
+    const auto it = std::find(stacking.begin(), stacking.end(), slot);
+    if (it == stacking.end())
+        stacking.push_back(slot);
+    else
+        std::rotate(it, it + 1, stacking.end());
 }
 
 void sendToBack(WindowModel& model, int slot)
 {
-    std::erase(model.stacking, slot);
-    model.stacking.insert(model.stacking.begin(), slot);
+    std::vector<int>& stacking = model.stacking;
+    const auto it = std::find(stacking.begin(), stacking.end(), slot);
+    if (it == stacking.end())
+        stacking.insert(stacking.begin(), slot);
+    else
+        std::rotate(stacking.begin(), it, it + 1);
 }
 
 Placement Cocok(GameState& state, WindowModel& model)
