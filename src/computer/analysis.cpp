@@ -22,13 +22,15 @@ int rarestNumber(const ComputerAnalysis& analysis, int skip)
 
 }  // namespace
 
+// The scans below add flags instead of branching on them (& rather than &&): which cards are
+// in hand follows no pattern a processor could predict, and these counts run on every
+// level-2 move.
 PlayerDoubles playerDoubles(const GameState& state)
 {
     PlayerDoubles doubles{};
     for (int slot = kPlayerSlots.first; slot <= kPlayerSlots.last; ++slot) {
         const Card& card = state.cards[slot];
-        if (card.inHand() && card.isDouble())
-            doubles[card.topNumber] = true;
+        doubles[card.topNumber] |= card.inHand() & card.isDouble();
     }
     return doubles;
 }
@@ -40,18 +42,15 @@ void CountNumbers(const GameState& state, ComputerAnalysis& analysis)
 
     for (int slot = kPlayerSlots.first; slot <= kPlayerSlots.last; ++slot) {
         const Card& card = state.cards[slot];
-        if (!card.inHand())
-            continue;
-        ++analysis.playerNumberCount[card.topNumber];
-        if (!card.isDouble())
-            ++analysis.playerNumberCount[card.bottomNumber];
+        const int held = card.inHand() ? 1 : 0;
+        analysis.playerNumberCount[card.topNumber] += held;
+        analysis.playerNumberCount[card.bottomNumber] += card.isDouble() ? 0 : held;
     }
 
     for (const Card& card : state.cards) {
-        if (card.inHand() || card.isDouble())
-            continue;
-        ++analysis.tableNumberCount[card.topNumber];
-        ++analysis.tableNumberCount[card.bottomNumber];
+        const int laidNonDouble = !card.inHand() & !card.isDouble();
+        analysis.tableNumberCount[card.topNumber] += laidNonDouble;
+        analysis.tableNumberCount[card.bottomNumber] += laidNonDouble;
     }
 }
 

@@ -23,26 +23,11 @@ constexpr SlotOrder slotOrder(bool ascending)
 constexpr SlotOrder kAscending = slotOrder(true);
 constexpr SlotOrder kDescending = slotOrder(false);
 
-const SlotOrder& ascendingOrder()
-{
-    return kAscending;
-}
-
 // The one draw of the move picks the direction of rules 1, 2 and 6: r above one half scans
 // the computer's slots upwards, r up to and including one half downwards.
 const SlotOrder& scanOrder(double r)
 {
     return 2 * r > 1 ? kAscending : kDescending;
-}
-
-ComputerChoice layByDefault(int slot)
-{
-    return {slot, false};
-}
-
-ComputerChoice layAtEnd1(int slot)
-{
-    return {slot, true};
 }
 
 bool pairIs(const Card& card, int one, int other)
@@ -58,11 +43,31 @@ bool fitsOpening(const Card& card, int a0, int a1, int avoid)
            || ((card.topNumber == a1 || card.topNumber == a0) && card.bottomNumber != avoid);
 }
 
+// The computer's slots still in hand, in the order of a scan. The hand stands still while the
+// computer chooses, so a move lists it once and each rule walks only the cards it may lay.
+class HandSlots {
+public:
+    HandSlots(const GameState& state, const SlotOrder& order)
+    {
+        for (int slot : order) {
+            if (state.cards[slot].inHand())
+                m_slots[m_count++] = slot;
+        }
+    }
+    const int* begin() const { return m_slots.data(); }
+    const int* end() const { return m_slots.data() + m_count; }
+
+private:
+    SlotOrder m_slots{};
+    int m_count = 0;
+};
+
 class Level2Move {
 public:
     Level2Move(GameState& state, const SlotOrder& order)
         : m_state(state)
-        , m_order(order)
+        , m_inScanOrder(state, order)
+        , m_ascending(state, kAscending)
         , m_a0(state.activeNumber[kEnd0])
         , m_a1(state.activeNumber[kEnd1])
         , m_playerDoubles(playerDoubles(state))
@@ -86,16 +91,25 @@ public:
     }
 
 private:
+    // The rules' choices name the chosen slot in currentSlot too.
+    ComputerChoice layByDefault(int slot)
+    {
+        m_state.currentSlot = slot;
+        return {slot, false};
+    }
+    ComputerChoice layAtEnd1(int slot)
+    {
+        m_state.currentSlot = slot;
+        return {slot, true};
+    }
+
     // Rules 1 and 2: one scan in the move's direction, once per rare number.
     std::optional<ComputerChoice> laranganDoubleOrRareNumber()
     {
         for (int pass = 0; pass < 2; ++pass) {
             const int rare = m_analysis.rareNumber[pass];
-            for (int slot : m_order) {
-                m_state.currentSlot = slot;
+            for (int slot : m_inScanOrder) {
                 const Card& card = m_state.cards[slot];
-                if (!card.inHand())
-                    continue;
                 if (card.isDouble()) {
                     const int n = card.topNumber;
                     if (m_a0 == n && m_a1 == m_analysis.larangan && m_gaple == 1)
@@ -116,11 +130,8 @@ private:
     // Rule 3: a card for one end while the other end shows the gaple number.
     std::optional<ComputerChoice> besideLarangan()
     {
-        for (int slot : ascendingOrder()) {
-            m_state.currentSlot = slot;
+        for (int slot : m_ascending) {
             const Card& card = m_state.cards[slot];
-            if (!card.inHand())
-                continue;
             const bool beside = (card.carries(m_a0) && m_a1 == m_analysis.larangan)
                                 || (card.carries(m_a1) && m_a0 == m_analysis.larangan);
             if (beside && m_gaple == 0)
@@ -136,22 +147,21 @@ private:
         m_analysis.bahaya = kNone;
         m_analysis.bahaya2 = kNone;
         for (int v = ComputerAnalysis::kNumberCount - 1; v >= 0; --v) {
-            // The active danger does not depend on the slot: once before the slots is the same
+            // The active danger does not depend on the card: once before the cards is the same
             // as before each of them.
             DangerFromActiveDouble(m_state, m_analysis, v, m_playerDoubles);
-            for (int slot : ascendingOrder()) {
-                m_state.currentSlot = slot;
+            for (int slot : m_ascending) {
                 const Card& card = m_state.cards[slot];
                 if (!card.carries(v))
                     continue;
-                if (card.isDouble() && card.inHand()) {
+                if (card.isDouble()) {
                     if (v == m_a0)
                         return layByDefault(slot);
                     if (v == m_a1)
                         return layAtEnd1(slot);
                     continue;
                 }
-                if (card.inHand() && card.carries(m_analysis.bahaya)) {
+                if (card.carries(m_analysis.bahaya)) {
                     SecondDanger(m_state, m_analysis, slot);
                     if (fitsOpening(card, m_a0, m_a1, m_analysis.bahaya2) && m_gaple == 0)
                         return layByDefault(slot);
@@ -162,16 +172,17 @@ private:
     }
 
     // Rule 5: the first fitting card whose new open number is not a double the player holds.
+    // Laid cards take part too: one carrying v still makes v the danger number.
     std::optional<ComputerChoice> safeFromPlayersDoubles()
     {
+        if (m_gaple != 0)
+            return std::nullopt;  // no card of this rule may be laid
         m_analysis.bahaya = kNone;
         for (int v = ComputerAnalysis::kNumberCount - 1; v >= 0; --v) {
-            for (int slot : ascendingOrder()) {
-                m_state.currentSlot = slot;
+            for (int slot : kAscending) {
                 DangerFromCardDouble(m_state, m_analysis, v, slot, m_playerDoubles);
                 const Card& card = m_state.cards[slot];
-                if (card.inHand() && fitsOpening(card, m_a0, m_a1, m_analysis.bahaya)
-                    && m_gaple == 0)
+                if (card.inHand() && fitsOpening(card, m_a0, m_a1, m_analysis.bahaya))
                     return layByDefault(slot);
             }
         }
@@ -179,7 +190,8 @@ private:
     }
 
     GameState& m_state;
-    const SlotOrder& m_order;
+    const HandSlots m_inScanOrder;
+    const HandSlots m_ascending;
     const int m_a0;
     const int m_a1;
     const PlayerDoubles m_playerDoubles;
@@ -193,7 +205,7 @@ std::optional<ComputerChoice> firstFit(GameState& state, const SlotOrder& order)
     for (int slot : order) {
         state.currentSlot = slot;
         if (state.cards[slot].inHand() && state.fits(slot))
-            return layByDefault(slot);
+            return ComputerChoice{slot, false};
     }
     return std::nullopt;
 }
