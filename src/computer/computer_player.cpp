@@ -49,9 +49,11 @@ class HandSlots {
 public:
     HandSlots(const GameState& state, const SlotOrder& order)
     {
+        // Every slot is written and only the held ones are counted: a branch on each card
+        // would mostly be mispredicted.
         for (int slot : order) {
-            if (state.cards[slot].inHand())
-                m_slots[m_count++] = slot;
+            m_slots[m_count] = slot;
+            m_count += state.cards[slot].inHand() ? 1 : 0;
         }
     }
     const int* begin() const { return m_slots.data(); }
@@ -172,21 +174,41 @@ private:
     }
 
     // Rule 5: the first fitting card whose new open number is not a double the player holds.
-    // Laid cards take part too: one carrying v still makes v the danger number.
+    // The danger number is DangerFromCardDouble's, taken over all the computer's slots in
+    // order, laid ones too: v becomes it at the first slot carrying v, and stays for the rest.
     std::optional<ComputerChoice> safeFromPlayersDoubles()
     {
         if (m_gaple != 0)
             return std::nullopt;  // no card of this rule may be laid
+        const FirstSlots firstCarrying = firstSlotsCarrying();
         m_analysis.bahaya = kNone;
         for (int v = ComputerAnalysis::kNumberCount - 1; v >= 0; --v) {
-            for (int slot : kAscending) {
-                DangerFromCardDouble(m_state, m_analysis, v, slot, m_playerDoubles);
-                const Card& card = m_state.cards[slot];
-                if (card.inHand() && fitsOpening(card, m_a0, m_a1, m_analysis.bahaya))
+            const int dangerFrom = m_playerDoubles[v] ? firstCarrying[v] : kNoSlot;
+            for (int slot : m_ascending) {
+                if (slot >= dangerFrom)
+                    m_analysis.bahaya = v;
+                if (fitsOpening(m_state.cards[slot], m_a0, m_a1, m_analysis.bahaya))
                     return layByDefault(slot);
             }
+            if (dangerFrom != kNoSlot)
+                m_analysis.bahaya = v;
         }
         return std::nullopt;
+    }
+
+    // For each number, the first of the computer's slots, in hand or laid, whose card carries
+    // it; kNoSlot for none.
+    static constexpr int kNoSlot = kSlotCount;
+    using FirstSlots = std::array<int, ComputerAnalysis::kNumberCount>;
+    FirstSlots firstSlotsCarrying() const
+    {
+        FirstSlots first;
+        first.fill(kNoSlot);
+        for (int slot = kComputerSlots.last; slot >= kComputerSlots.first; --slot) {
+            first[m_state.cards[slot].topNumber] = slot;
+            first[m_state.cards[slot].bottomNumber] = slot;
+        }
+        return first;
     }
 
     GameState& m_state;
