@@ -7,6 +7,7 @@
 
 #include "model/layout.h"
 #include "model/texts.h"
+#include "model/tips.h"
 #include "model/types.h"
 
 #include <array>
@@ -73,6 +74,20 @@ struct InfoWindowView {
     int placement = 0;
 
     void placeAgain() { ++placement; }
+
+    // Show the tips text under its heading: as the tips window, or with an OK as the pass notice.
+    // The caller has set the place.
+    void showTips(InfoMode tipsOrPass, const std::string& tipText)
+    {
+        fresh = false;
+        shown = true;
+        mode = tipsOrPass;
+        title = texts::kTipsTitle;
+        bodyShown = true;
+        body = tipText;
+        heading = tips::kWindowHeading;
+        okShown = tipsOrPass == InfoMode::Pass;
+    }
 };
 
 // kalahmenang ("lose, win"), the statistics window.

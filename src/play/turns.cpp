@@ -109,14 +109,7 @@ void Turns::playerPassCheck()
     if (!notice.shown || notice.mode != InfoMode::Pass || !(notice.place == place))
         notice.placeAgain();
     notice.place = place;
-    notice.fresh = false;
-    notice.shown = true;
-    notice.mode = InfoMode::Pass;
-    notice.title = texts::kTipsTitle;
-    notice.bodyShown = true;
-    notice.body = m_state.tipText;
-    notice.heading = tips::kWindowHeading;
-    notice.okShown = true;
+    notice.showTips(InfoMode::Pass, m_state.tipText);
     m_model.mainEnabled = false;
 }
 

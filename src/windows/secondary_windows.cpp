@@ -1,7 +1,6 @@
 #include "windows/secondary_windows.h"
 
 #include "model/layout.h"
-#include "model/tips.h"
 #include "storage/results.h"
 
 namespace tilvora {
@@ -43,14 +42,7 @@ void SecondaryWindows::ShowTips()
     InfoWindowView& window = m_model.infoWindow;
     window.place = layout::kTipsWindowPlace;
     window.placeAgain();  // in the corner every time, even where it already is
-    window.fresh = false;
-    window.shown = true;
-    window.mode = InfoMode::Tips;
-    window.title = texts::kTipsTitle;
-    window.bodyShown = true;
-    window.body = m_state.tipText;
-    window.heading = tips::kWindowHeading;
-    window.okShown = false;
+    window.showTips(InfoMode::Tips, m_state.tipText);
 }
 
 void SecondaryWindows::ShowAbout()
