@@ -5,52 +5,49 @@ namespace tilvora {
 namespace {
 
 // One pick of PickRareNumbers; `skip` is the number the first pick chose (kNone for none).
+// The lowest count wins and a tie goes to the lower number, so the smallest count * 8 + n
+// names the pick; a count of seven (every card of n in the player's hand) is never picked.
 int rarestNumber(const ComputerAnalysis& analysis, int skip)
 {
-    int bound = kNone;
-    int candidate = kNone;
+    constexpr int kNever = kNone * 8;
+    int best = kNever;
     for (int n = 0; n < ComputerAnalysis::kNumberCount; ++n) {
-        if (n == skip)
-            continue;
-        if (analysis.playerNumberCount[n] < bound) {
-            candidate = n;
-            bound = analysis.playerNumberCount[n];
-        }
+        const int key = n == skip ? kNever : analysis.playerNumberCount[n] * 8 + n;
+        best = key < best ? key : best;
     }
-    return candidate;
+    return best >= kNever ? kNone : best % 8;
 }
 
 }  // namespace
 
-// The scans below add flags instead of branching on them (& rather than &&): which cards are
-// in hand follows no pattern a processor could predict, and these counts run on every
-// level-2 move.
+// The counts and searches below are set operations on HandSets: which cards are in hand follows
+// no pattern a processor could predict, and these run on every level-2 move.
 PlayerDoubles playerDoubles(const GameState& state)
 {
-    PlayerDoubles doubles{};
-    for (int slot = kPlayerSlots.first; slot <= kPlayerSlots.last; ++slot) {
-        const Card& card = state.cards[slot];
-        doubles[card.topNumber] |= card.inHand() & card.isDouble();
-    }
-    return doubles;
+    return playerDoubles(HandSets(state));
+}
+
+PlayerDoubles playerDoubles(const HandSets& sets)
+{
+    const SlotSet doubles = sets.doubles() & sets.inHand(Side::Player);
+    PlayerDoubles held{};
+    for (int n = 0; n < ComputerAnalysis::kNumberCount; ++n)
+        held[n] = (doubles & sets.carrying(n)) != 0;
+    return held;
 }
 
 void CountNumbers(const GameState& state, ComputerAnalysis& analysis)
 {
-    analysis.playerNumberCount.fill(0);
-    analysis.tableNumberCount.fill(0);
+    CountNumbers(HandSets(state), analysis);
+}
 
-    for (int slot = kPlayerSlots.first; slot <= kPlayerSlots.last; ++slot) {
-        const Card& card = state.cards[slot];
-        const int held = card.inHand() ? 1 : 0;
-        analysis.playerNumberCount[card.topNumber] += held;
-        analysis.playerNumberCount[card.bottomNumber] += card.isDouble() ? 0 : held;
-    }
-
-    for (const Card& card : state.cards) {
-        const int laidNonDouble = !card.inHand() & !card.isDouble();
-        analysis.tableNumberCount[card.topNumber] += laidNonDouble;
-        analysis.tableNumberCount[card.bottomNumber] += laidNonDouble;
+void CountNumbers(const HandSets& sets, ComputerAnalysis& analysis)
+{
+    const SlotSet playerHand = sets.inHand(Side::Player);
+    const SlotSet laidNonDoubles = ~sets.inHand() & ~sets.doubles();
+    for (int n = 0; n < ComputerAnalysis::kNumberCount; ++n) {
+        analysis.playerNumberCount[n] = slotCount(sets.carrying(n) & playerHand);
+        analysis.tableNumberCount[n] = slotCount(sets.carrying(n) & laidNonDoubles);
     }
 }
 
@@ -62,38 +59,42 @@ void PickRareNumbers(ComputerAnalysis& analysis)
 
 void FindLarangan(const GameState& state, ComputerAnalysis& analysis)
 {
+    FindLarangan(HandSets(state), analysis);
+}
+
+void FindLarangan(const HandSets& sets, ComputerAnalysis& analysis)
+{
     analysis.larangan = kNone;
-    for (int n = 0; n < ComputerAnalysis::kNumberCount; ++n) {
-        if (analysis.tableNumberCount[n] != 5)
-            continue;
-        for (int slot = kComputerSlots.first; slot <= kComputerSlots.last; ++slot) {
-            const Card& card = state.cards[slot];
-            if (card.inHand() && card.carries(n)) {
-                analysis.larangan = n;
-                break;
-            }
+    const SlotSet computerHand = sets.inHand(Side::Computer);
+    for (int n = ComputerAnalysis::kNumberCount - 1; n >= 0; --n) {
+        if (analysis.tableNumberCount[n] == 5 && (sets.carrying(n) & computerHand) != 0) {
+            analysis.larangan = n;
+            return;
         }
     }
 }
 
 int HitungGaple(const GameState& state, const ComputerAnalysis& analysis)
 {
+    return HitungGaple(state, HandSets(state), analysis);
+}
+
+int HitungGaple(const GameState& state, const HandSets& sets, const ComputerAnalysis& analysis)
+{
     const int a0 = state.activeNumber[kEnd0];
     const int a1 = state.activeNumber[kEnd1];
     if (analysis.larangan != a0 && analysis.larangan != a1)
         return 0;
 
-    for (int slot = kComputerSlots.first; slot <= kComputerSlots.last; ++slot) {
-        const Card& card = state.cards[slot];
-        const bool joins = (card.topNumber == a0 && card.bottomNumber == a1)
-                           || (card.topNumber == a1 && card.bottomNumber == a0);
-        if (!card.inHand() || !joins)
-            continue;
-        const int computerSum = state.sumInHand(Side::Computer) - card.topNumber
-                                - card.bottomNumber;
-        return computerSum > state.sumInHand(Side::Player) ? 1 : 0;
-    }
-    return 0;
+    // The card joining a0 and a1 carries both; when they are one number, it is that double.
+    SlotSet joining = sets.inHand(Side::Computer) & sets.carrying(a0) & sets.carrying(a1);
+    if (a0 == a1)
+        joining &= sets.doubles();
+    if (joining == 0)
+        return 0;
+    const Card& card = state.cards[lowestSlot(joining)];
+    const int computerSum = state.sumInHand(Side::Computer) - card.topNumber - card.bottomNumber;
+    return computerSum > state.sumInHand(Side::Player) ? 1 : 0;
 }
 
 void DangerFromActiveDouble(const GameState& state, ComputerAnalysis& analysis, int v)

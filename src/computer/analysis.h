@@ -5,6 +5,7 @@
 // player's whole hand; the player never sees any of these values.
 
 #include "model/game_state.h"
+#include "model/hand_sets.h"
 
 #include <array>
 
@@ -33,9 +34,11 @@ struct ComputerAnalysis {
 // the computer chooses, so a move reads it once.
 using PlayerDoubles = std::array<bool, ComputerAnalysis::kNumberCount>;
 PlayerDoubles playerDoubles(const GameState& state);
+PlayerDoubles playerDoubles(const HandSets& sets);
 
 // CountNumbers: fills playerNumberCount and tableNumberCount afresh.
 void CountNumbers(const GameState& state, ComputerAnalysis& analysis);
+void CountNumbers(const HandSets& sets, ComputerAnalysis& analysis);
 
 // PickRareNumbers: rareNumber[0] = the number with the lowest playerNumberCount, rareNumber[1]
 // = the lowest of the others; ties go to the lower number.
@@ -44,11 +47,13 @@ void PickRareNumbers(ComputerAnalysis& analysis);
 // FindLarangan: larangan = the highest number with exactly five non-double cards on the table
 // of which the computer holds a card in hand, or kNone. Needs CountNumbers first.
 void FindLarangan(const GameState& state, ComputerAnalysis& analysis);
+void FindLarangan(const HandSets& sets, ComputerAnalysis& analysis);
 
 // HitungGaple ("count the gaple"): 1 when an end shows larangan, the computer holds the card
 // joining the two active numbers (the first such in slot order), and after laying it the
 // computer's hand sum would still exceed the player's; otherwise 0.
 int HitungGaple(const GameState& state, const ComputerAnalysis& analysis);
+int HitungGaple(const GameState& state, const HandSets& sets, const ComputerAnalysis& analysis);
 
 // DangerFromActiveDouble: bahaya = v when the player holds v-v and an end shows v; otherwise
 // bahaya is left as it is.

@@ -30,12 +30,6 @@ const SlotOrder& scanOrder(double r)
     return 2 * r > 1 ? kAscending : kDescending;
 }
 
-bool pairIs(const Card& card, int one, int other)
-{
-    return (card.topNumber == one && card.bottomNumber == other)
-           || (card.bottomNumber == one && card.topNumber == other);
-}
-
 // The card fits an end with one number and its other number is not `avoid`.
 bool fitsOpening(const Card& card, int a0, int a1, int avoid)
 {
@@ -43,42 +37,25 @@ bool fitsOpening(const Card& card, int a0, int a1, int avoid)
            || ((card.topNumber == a1 || card.topNumber == a0) && card.bottomNumber != avoid);
 }
 
-// The computer's slots still in hand, in the order of a scan. The hand stands still while the
-// computer chooses, so a move lists it once and each rule walks only the cards it may lay.
-class HandSlots {
-public:
-    HandSlots(const GameState& state, const SlotOrder& order)
-    {
-        // Every slot is written and only the held ones are counted: a branch on each card
-        // would mostly be mispredicted.
-        for (int slot : order) {
-            m_slots[m_count] = slot;
-            m_count += state.cards[slot].inHand() ? 1 : 0;
-        }
-    }
-    const int* begin() const { return m_slots.data(); }
-    const int* end() const { return m_slots.data() + m_count; }
-
-private:
-    SlotOrder m_slots{};
-    int m_count = 0;
-};
-
+// The level-2 rules, each asked of the hand as bit sets. The hand stands still while the
+// computer chooses, so a move takes its sets once; a rule's candidates are one set, and its
+// choice the first of them in the rule's scan order.
 class Level2Move {
 public:
-    Level2Move(GameState& state, const SlotOrder& order)
+    Level2Move(GameState& state, bool ascending)
         : m_state(state)
-        , m_inScanOrder(state, order)
-        , m_ascending(state, kAscending)
+        , m_sets(state)
+        , m_hand(m_sets.inHand(Side::Computer))
+        , m_ascending(ascending)
         , m_a0(state.activeNumber[kEnd0])
         , m_a1(state.activeNumber[kEnd1])
-        , m_playerDoubles(playerDoubles(state))
+        , m_playerDoubles(playerDoubles(m_sets))
     {
-        CountNumbers(state, m_analysis);
+        CountNumbers(m_sets, m_analysis);
         PickRareNumbers(m_analysis);
-        FindLarangan(state, m_analysis);
+        FindLarangan(m_sets, m_analysis);
         // Nothing HitungGaple reads changes while the computer chooses.
-        m_gaple = HitungGaple(state, m_analysis);
+        m_gaple = HitungGaple(state, m_sets, m_analysis);
     }
 
     std::optional<ComputerChoice> choose()
@@ -105,26 +82,39 @@ private:
         return {slot, true};
     }
 
-    // Rules 1 and 2: one scan in the move's direction, once per rare number.
+    // The first slot of either set in the move's direction, laid at end 0 when it is in
+    // `atEnd0` (which wins when it is in both).
+    std::optional<ComputerChoice> firstInScan(SlotSet atEnd0, SlotSet atEnd1)
+    {
+        const SlotSet either = atEnd0 | atEnd1;
+        if (either == 0)
+            return std::nullopt;
+        const int slot = m_ascending ? lowestSlot(either) : highestSlot(either);
+        return (atEnd0 & slotBit(slot)) != 0 ? layByDefault(slot) : layAtEnd1(slot);
+    }
+
+    SlotSet heldCarrying(int number) const { return m_hand & m_sets.carrying(number); }
+
+    // Rules 1 and 2: one scan in the move's direction, once per rare number. With the gaple
+    // count set only the double of an end beside the gaple number may go; without it only a
+    // non-double joining a rare number to an end.
     std::optional<ComputerChoice> laranganDoubleOrRareNumber()
     {
+        const int larangan = m_analysis.larangan;
+        if (m_gaple == 1) {
+            const SlotSet doubles = m_hand & m_sets.doubles();
+            return firstInScan(m_a1 == larangan ? doubles & m_sets.carrying(m_a0) : 0,
+                               m_a0 == larangan ? doubles & m_sets.carrying(m_a1) : 0);
+        }
+        const SlotSet nonDoubles = m_hand & ~m_sets.doubles();
         for (int pass = 0; pass < 2; ++pass) {
             const int rare = m_analysis.rareNumber[pass];
-            for (int slot : m_inScanOrder) {
-                const Card& card = m_state.cards[slot];
-                if (card.isDouble()) {
-                    const int n = card.topNumber;
-                    if (m_a0 == n && m_a1 == m_analysis.larangan && m_gaple == 1)
-                        return layByDefault(slot);
-                    if (m_a1 == n && m_a0 == m_analysis.larangan && m_gaple == 1)
-                        return layAtEnd1(slot);
-                    continue;
-                }
-                if (pairIs(card, rare, m_a0) && m_gaple == 0)
-                    return layByDefault(slot);
-                if (pairIs(card, rare, m_a1) && m_gaple == 0)
-                    return layAtEnd1(slot);
-            }
+            // A non-double carrying both a rare number and an end is the card of that pair;
+            // when they are one number there is no such non-double.
+            const SlotSet withRare = nonDoubles & m_sets.carrying(rare);
+            if (auto choice = firstInScan(rare == m_a0 ? 0 : withRare & m_sets.carrying(m_a0),
+                                          rare == m_a1 ? 0 : withRare & m_sets.carrying(m_a1)))
+                return choice;
         }
         return std::nullopt;
     }
@@ -132,14 +122,13 @@ private:
     // Rule 3: a card for one end while the other end shows the gaple number.
     std::optional<ComputerChoice> besideLarangan()
     {
-        for (int slot : m_ascending) {
-            const Card& card = m_state.cards[slot];
-            const bool beside = (card.carries(m_a0) && m_a1 == m_analysis.larangan)
-                                || (card.carries(m_a1) && m_a0 == m_analysis.larangan);
-            if (beside && m_gaple == 0)
-                return layByDefault(slot);
-        }
-        return std::nullopt;
+        if (m_gaple != 0)
+            return std::nullopt;
+        const SlotSet beside = (m_a1 == m_analysis.larangan ? heldCarrying(m_a0) : 0)
+                               | (m_a0 == m_analysis.larangan ? heldCarrying(m_a1) : 0);
+        if (beside == 0)
+            return std::nullopt;
+        return layByDefault(lowestSlot(beside));
     }
 
     // Rule 4: the highest fitting double, or a card carrying the danger number whose new open
@@ -148,26 +137,25 @@ private:
     {
         m_analysis.bahaya = kNone;
         m_analysis.bahaya2 = kNone;
+        const SlotSet doubles = m_hand & m_sets.doubles();
         for (int v = ComputerAnalysis::kNumberCount - 1; v >= 0; --v) {
             // The active danger does not depend on the card: once before the cards is the same
             // as before each of them.
             DangerFromActiveDouble(m_state, m_analysis, v, m_playerDoubles);
-            for (int slot : m_ascending) {
+            const SlotSet withV = heldCarrying(v);
+            // Only a double of an end, or (without the gaple count) a non-double also carrying
+            // the danger number, does anything; the others are passed over.
+            SlotSet weighed = v == m_a0 || v == m_a1 ? withV & doubles : 0;
+            if (m_gaple == 0)
+                weighed |= withV & ~doubles & m_sets.carrying(m_analysis.bahaya);
+            for (; weighed != 0; weighed &= weighed - 1) {
+                const int slot = lowestSlot(weighed);
                 const Card& card = m_state.cards[slot];
-                if (!card.carries(v))
-                    continue;
-                if (card.isDouble()) {
-                    if (v == m_a0)
-                        return layByDefault(slot);
-                    if (v == m_a1)
-                        return layAtEnd1(slot);
-                    continue;
-                }
-                if (card.carries(m_analysis.bahaya)) {
-                    SecondDanger(m_state, m_analysis, slot);
-                    if (fitsOpening(card, m_a0, m_a1, m_analysis.bahaya2) && m_gaple == 0)
-                        return layByDefault(slot);
-                }
+                if (card.isDouble())
+                    return v == m_a0 ? layByDefault(slot) : layAtEnd1(slot);
+                SecondDanger(m_state, m_analysis, slot);
+                if (fitsOpening(card, m_a0, m_a1, m_analysis.bahaya2))
+                    return layByDefault(slot);
             }
         }
         return std::nullopt;
@@ -180,40 +168,33 @@ private:
     {
         if (m_gaple != 0)
             return std::nullopt;  // no card of this rule may be laid
-        const FirstSlots firstCarrying = firstSlotsCarrying();
+        // Only a card that fits an end may be laid; the danger number is set at the first of
+        // them at or after its slot just as at the first of all the slots.
+        const SlotSet fitting = heldCarrying(m_a0) | heldCarrying(m_a1);
+        if (fitting == 0)
+            return std::nullopt;
         m_analysis.bahaya = kNone;
         for (int v = ComputerAnalysis::kNumberCount - 1; v >= 0; --v) {
-            const int dangerFrom = m_playerDoubles[v] ? firstCarrying[v] : kNoSlot;
-            for (int slot : m_ascending) {
+            const SlotSet computerCarrying = m_sets.carrying(v) & kComputerSlotSet;
+            const bool danger = m_playerDoubles[v] && computerCarrying != 0;
+            const int dangerFrom = danger ? lowestSlot(computerCarrying) : kSlotCount;
+            for (SlotSet rest = fitting; rest != 0; rest &= rest - 1) {
+                const int slot = lowestSlot(rest);
                 if (slot >= dangerFrom)
                     m_analysis.bahaya = v;
                 if (fitsOpening(m_state.cards[slot], m_a0, m_a1, m_analysis.bahaya))
                     return layByDefault(slot);
             }
-            if (dangerFrom != kNoSlot)
+            if (danger)
                 m_analysis.bahaya = v;
         }
         return std::nullopt;
     }
 
-    // For each number, the first of the computer's slots, in hand or laid, whose card carries
-    // it; kNoSlot for none.
-    static constexpr int kNoSlot = kSlotCount;
-    using FirstSlots = std::array<int, ComputerAnalysis::kNumberCount>;
-    FirstSlots firstSlotsCarrying() const
-    {
-        FirstSlots first;
-        first.fill(kNoSlot);
-        for (int slot = kComputerSlots.last; slot >= kComputerSlots.first; --slot) {
-            first[m_state.cards[slot].topNumber] = slot;
-            first[m_state.cards[slot].bottomNumber] = slot;
-        }
-        return first;
-    }
-
     GameState& m_state;
-    const HandSlots m_inScanOrder;
-    const HandSlots m_ascending;
+    const HandSets m_sets;
+    const SlotSet m_hand;  // the computer's slots in hand
+    const bool m_ascending;
     const int m_a0;
     const int m_a1;
     const PlayerDoubles m_playerDoubles;
@@ -238,7 +219,7 @@ std::optional<ComputerChoice> chooseComputerMove(GameState& state, int computerL
 {
     const SlotOrder& order = scanOrder(r);
     if (computerLevel == kLevel2) {
-        if (auto choice = Level2Move(state, order).choose())
+        if (auto choice = Level2Move(state, &order == &kAscending).choose())
             return choice;
     }
     return firstFit(state, order);

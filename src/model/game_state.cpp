@@ -4,8 +4,13 @@ namespace tilvora {
 
 int GameState::NoMatchingCard(int from, int to) const
 {
+    // One test per card, on its numbers as bits: the four comparisons of fits() and the one
+    // on the hand would each be a branch, and which cards fit follows no pattern.
+    const unsigned ends = (1u << activeNumber[kEnd0]) | (1u << activeNumber[kEnd1]);
     for (int slot = from; slot <= to; ++slot) {
-        if (cards[slot].inHand() && fits(slot))
+        const Card& card = cards[slot];
+        const unsigned numbers = (1u << card.topNumber) | (1u << card.bottomNumber);
+        if (((numbers & ends) != 0) & card.inHand())
             return 0;
     }
     return 1;

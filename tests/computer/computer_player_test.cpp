@@ -2,6 +2,7 @@
 // ordered rules of level 2.
 
 #include "computer/computer_player.h"
+#include "computer/card_by_card_rules.h"
 #include "computer/positions.h"
 
 #include <gtest/gtest.h>
@@ -314,6 +315,74 @@ TEST(PlayerSeatMoveTest, choosesNothingWhenNoPlayersCardFits)
     const GameState state = exchangeHands(buildPosition({"2-2", "3-4 *5-6 4-4", "0-5 0-6", 5, 6}));
     for (const int level : {1, 2})
         EXPECT_FALSE(choosePlayerSeatMove(state, level, kUp).has_value()) << level;
+}
+
+}  // namespace
+}  // namespace tilvora::testing
+
+namespace tilvora::testing {
+namespace {
+
+// Any arrangement of the 28 cards, each laid or not, with any two open numbers: many more
+// gaple numbers and danger doubles than a played game reaches in a few hundred positions.
+GameState scatteredPosition(std::mt19937_64& rng)
+{
+    GameState state;
+    std::vector<int> slots(kSlotCount);
+    for (int k = 0; k < kSlotCount; ++k)
+        slots[k] = k;
+    std::shuffle(slots.begin(), slots.end(), rng);
+    std::uniform_int_distribution<int> percent(0, 99);
+    const int laidPercent = 10 + percent(rng) * 8 / 10;
+    int n = 0;
+    for (int t = 0; t <= 6; ++t) {
+        for (int u = t; u <= 6; ++u) {
+            const bool laid = percent(rng) < laidPercent;
+            // Either way up: the rules read top and bottom apart.
+            const bool flipped = percent(rng) < 50;
+            state.cards[slots[n++]] = {flipped ? u : t, flipped ? t : u,
+                                       laid ? kOnTable : kInHand, false};
+        }
+    }
+    std::uniform_int_distribution<int> number(0, 6);
+    state.activeNumber = {number(rng), number(rng)};
+    return state;
+}
+
+// The move, asked of bit sets, and the rules read card by card choose the same slot and end
+// and leave the same currentSlot, in both directions; without a level-2 choice it is level 1's.
+TEST(Level2MoveTest, agreesWithTheRulesReadCardByCard)
+{
+    std::mt19937_64 rng(20261218);
+    int gapleCounted = 0;
+    int chosenByTheRules = 0;
+    for (int k = 0; k < 20000; ++k) {
+        const auto played = k % 4 == 0 ? randomComputerTurn(rng, k % 20) : std::nullopt;
+        const GameState position = played ? *played : scatteredPosition(rng);
+        ComputerAnalysis analysis;
+        CountNumbers(position, analysis);
+        FindLarangan(position, analysis);
+        gapleCounted += HitungGaple(position, analysis);
+        for (const double r : {0.2, 0.8}) {
+            SCOPED_TRACE(::testing::Message() << "position " << k << " r " << r);
+            GameState expectedState = position;
+            auto expected = card_by_card::level2(expectedState, 2 * r > 1);
+            chosenByTheRules += expected ? 1 : 0;
+            if (!expected)
+                expected = chooseComputerMove(expectedState, 1, r);
+            GameState state = position;
+            const auto choice = chooseComputerMove(state, 2, r);
+            ASSERT_EQ(choice.has_value(), expected.has_value());
+            if (choice) {
+                EXPECT_EQ(choice->slot, expected->slot);
+                EXPECT_EQ(choice->end1Requested, expected->end1Requested);
+            }
+            EXPECT_EQ(state.currentSlot, expectedState.currentSlot);
+        }
+    }
+    // The positions reach the rules that need the gaple count, and most reach a rule's choice.
+    EXPECT_GT(gapleCounted, 100);
+    EXPECT_GT(chosenByTheRules, 20000);
 }
 
 }  // namespace
