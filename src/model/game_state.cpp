@@ -4,16 +4,16 @@ namespace tilvora {
 
 int GameState::NoMatchingCard(int from, int to) const
 {
-    // One test per card, on its numbers as bits: the four comparisons of fits() and the one
-    // on the hand would each be a branch, and which cards fit follows no pattern.
+    // Every card is looked at, without an early return: which cards fit follows no pattern,
+    // so a branch per card (or one to leave the loop) would mostly be mispredicted.
     const unsigned ends = (1u << activeNumber[kEnd0]) | (1u << activeNumber[kEnd1]);
+    unsigned matching = 0;
     for (int slot = from; slot <= to; ++slot) {
         const Card& card = cards[slot];
-        const unsigned numbers = (1u << card.topNumber) | (1u << card.bottomNumber);
-        if (((numbers & ends) != 0) & card.inHand())
-            return 0;
+        const unsigned held = 0u - static_cast<unsigned>(card.cardState == kInHand);
+        matching |= ((1u << card.topNumber) | (1u << card.bottomNumber)) & held;
     }
-    return 1;
+    return (matching & ends) != 0 ? 0 : 1;
 }
 
 int GameState::NoMatchingCard(Side side) const

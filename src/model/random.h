@@ -15,6 +15,10 @@ public:
     // Reseed from the deal's seed value; a generator with a fixed seed ignores it.
     virtual void reseed(double seedValue) = 0;
 
+    // False when reseed ignores its value, so that the deal need not read the clock for it:
+    // the local time takes a lock that every thread of a self-play run would share.
+    virtual bool takesClockSeed() const { return true; }
+
     // A uniform number r with 0 <= r < 1.
     virtual double next() = 0;
 };
@@ -26,6 +30,7 @@ public:
     explicit SeededRandom(std::optional<std::uint64_t> fixedSeed = std::nullopt);
 
     void reseed(double seedValue) override;
+    bool takesClockSeed() const override { return !m_fixed; }
     double next() override;
 
 private:

@@ -80,7 +80,8 @@ void Deal::Form_Load()
 void Deal::Awal()
 {
     stopTimer();
-    m_random.reseed(clockSeedValue(localNow()));
+    if (m_random.takesClockSeed())
+        m_random.reseed(clockSeedValue(localNow()));
 
     m_model.endLabels = EndLabelsView{};
     m_state.handSum = {};

@@ -49,6 +49,7 @@ class GameRandom final : public Random {
 public:
     void seed(std::uint64_t value);
     void reseed(double) override {}
+    bool takesClockSeed() const override { return false; }
     double next() override;
     std::uint64_t nextBits();
 
