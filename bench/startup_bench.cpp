@@ -19,6 +19,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -40,11 +41,19 @@ struct StartReport {
     double application = 0;
     double built = 0;
     double shown = 0;
+    double cpu = 0;  // the process's processor time up to the first frame, user and system
 };
 
 double since(Clock::time_point start)
 {
     return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+double processorSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
 // Every message is answered at once; nothing else leaves the process.
@@ -62,8 +71,8 @@ public:
 // game recorded as lost, on disk) comes after the first frame.
 class FirstFrame final : public QObject {
 public:
-    FirstFrame(QWidget* window, Clock::time_point started, double& seconds)
-        : m_window(window), m_started(started), m_seconds(seconds)
+    FirstFrame(QWidget* window, Clock::time_point started, double& seconds, double& cpu)
+        : m_window(window), m_started(started), m_seconds(seconds), m_cpu(cpu)
     {
         qApp->installEventFilter(this);
     }
@@ -75,6 +84,7 @@ protected:
             m_seen = true;
             QTimer::singleShot(0, qApp, [this] {
                 m_seconds = since(m_started);
+                m_cpu = processorSeconds();
                 QCoreApplication::exit(0);
             });
         }
@@ -85,6 +95,7 @@ private:
     QWidget* m_window;
     Clock::time_point m_started;
     double& m_seconds;
+    double& m_cpu;
     bool m_seen = false;
 };
 
@@ -111,7 +122,7 @@ StartReport startGame(const std::filesystem::path& dataDir)
     tilvora::ui::MainWindow window(storage, random, tilvora::AppInfo{"https://tilvora.org/", "credit"},
                                    desktop);
     report.built = since(started);
-    FirstFrame frame(&window, started, report.seconds);
+    FirstFrame frame(&window, started, report.seconds, report.cpu);
     window.start();
     report.shown = since(started);
     application.exec();
@@ -144,7 +155,7 @@ StartReport startBare(int widgets)
         label->setGeometry(20 + (i % 20) * 40, 20 + (i / 20) * 60, 33, 73);
     }
     report.built = since(started);
-    FirstFrame frame(&window, started, report.seconds);
+    FirstFrame frame(&window, started, report.seconds, report.cpu);
     window.showMaximized();
     report.shown = since(started);
     application.exec();
@@ -251,17 +262,18 @@ int main(int argc, char* argv[])
     std::printf("ratio         %8.3fx    %7.3fx    (target: each at most 1.1x)\n",
                 gameTime / bareTime, gamePeak / barePeak);
     const auto phases = [](const char* name, const std::vector<StartReport>& reports) {
-        std::vector<double> application, built, shown, total;
+        std::vector<double> application, built, shown, total, cpu;
         for (const StartReport& r : reports) {
             application.push_back(r.application);
             built.push_back(r.built - r.application);
             shown.push_back(r.shown - r.built);
             total.push_back(r.seconds - r.shown);
+            cpu.push_back(r.cpu);
         }
         std::printf("%s medians: application %.2f ms, window built %.2f ms, shown %.2f ms, "
-                    "to the first frame %.2f ms\n",
+                    "to the first frame %.2f ms; processor time %.2f ms\n",
                     name, median(application) * 1000, median(built) * 1000, median(shown) * 1000,
-                    median(total) * 1000);
+                    median(total) * 1000, median(cpu) * 1000);
     };
     phases("main window", gameReports);
     phases("bare window", bareReports);
