@@ -2,6 +2,7 @@
 
 #include "cli/command.h"
 #include "model/layout.h"
+#include "model/whole_number.h"
 
 #include <charconv>
 #include <cmath>
@@ -10,17 +11,6 @@
 namespace tilvora::cli {
 
 namespace {
-
-template <typename T>
-std::optional<T> wholeNumber(const std::string& text)
-{
-    T value{};
-    const char* end = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    if (ec != std::errc{} || ptr != end || text.empty())
-        return std::nullopt;
-    return value;
-}
 
 std::optional<double> positiveNumber(const std::string& text)
 {

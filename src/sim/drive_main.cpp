@@ -2,10 +2,10 @@
 // every step.
 //   tilvora-drive [--seed S] [--steps N] [--trace]   (--trace: every event on stderr)
 
+#include "model/whole_number.h"
 #include "sim/random_driver.h"
 
 #include <atomic>
-#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -15,13 +15,6 @@
 namespace {
 
 constexpr auto kStallLimit = std::chrono::seconds(30);
-
-bool readNumber(const char* text, std::uint64_t& value)
-{
-    const std::string s(text);
-    const auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
-    return !s.empty() && ec == std::errc{} && ptr == s.data() + s.size();
-}
 
 }  // namespace
 
@@ -37,10 +30,13 @@ int main(int argc, char* argv[])
             continue;
         }
         std::uint64_t* target = name == "--seed" ? &seed : name == "--steps" ? &steps : nullptr;
-        if (!target || i + 1 >= argc || !readNumber(argv[i + 1], *target)) {
+        const auto value = target && i + 1 < argc ? tilvora::wholeNumber<std::uint64_t>(argv[i + 1])
+                                                  : std::nullopt;
+        if (!value) {
             std::fprintf(stderr, "usage: tilvora-drive [--seed S] [--steps N] [--trace]\n");
             return 2;
         }
+        *target = *value;
         ++i;
     }
 

@@ -1,24 +1,14 @@
 #include "sim/options.h"
 
-#include <charconv>
+#include "model/whole_number.h"
+
 #include <set>
-#include <system_error>
 
 namespace tilvora::sim {
 
 namespace {
 
 constexpr unsigned kMaxThreads = 1024;
-
-std::optional<std::uint64_t> wholeNumber(const std::string& text)
-{
-    std::uint64_t value = 0;
-    const char* end = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    if (text.empty() || ec != std::errc{} || ptr != end)
-        return std::nullopt;
-    return value;
-}
 
 std::optional<PlayerKind> playerKind(const std::string& name)
 {
@@ -73,7 +63,7 @@ ParsedOptions parseOptions(const std::vector<std::string>& args)
         const std::string& value = args[++i];
 
         if (name == "--games") {
-            const auto games = wholeNumber(value);
+            const auto games = wholeNumber<std::uint64_t>(value);
             if (!games || *games == 0)
                 return bad("--games needs a whole number of at least 1, not '" + value + "'");
             options.games = *games;
@@ -88,12 +78,12 @@ ParsedOptions parseOptions(const std::vector<std::string>& args)
                            + "'");
             options.player = *kind;
         } else if (name == "--seed") {
-            const auto seed = wholeNumber(value);
+            const auto seed = wholeNumber<std::uint64_t>(value);
             if (!seed)
                 return bad("--seed needs an unsigned integer, not '" + value + "'");
             options.seed = *seed;
         } else {
-            const auto threads = wholeNumber(value);
+            const auto threads = wholeNumber<std::uint64_t>(value);
             if (!threads || *threads == 0 || *threads > kMaxThreads)
                 return bad("--threads needs a whole number from 1 to "
                            + std::to_string(kMaxThreads) + ", not '" + value + "'");
