@@ -112,14 +112,6 @@ constexpr std::array<std::pair<Input, int>, 20> kWeights{{
     {Input::Tick, 300},
 }};
 
-constexpr int totalWeight()
-{
-    int sum = 0;
-    for (const auto& [input, weight] : kWeights)
-        sum += weight;
-    return sum;
-}
-
 // Menu entries, New Game and the levels rarer than the windows so that games get played out.
 constexpr std::array<std::pair<MenuCommand, int>, 13> kMenuWeights{{
     {MenuCommand::PlayerLevel1, 2}, {MenuCommand::PlayerLevel2, 2},
@@ -167,6 +159,21 @@ private:
     // Each program start is a new controller on the same files, as the real program is.
     void startProgram();
     int below(int n) { return static_cast<int>((m_input.nextBits() >> 33) % static_cast<std::uint64_t>(n)); }
+    // One entry of a table of weights, each as often as its share of their sum.
+    template <typename T, std::size_t N>
+    T pick(const std::array<std::pair<T, int>, N>& table)
+    {
+        int sum = 0;
+        for (const auto& entry : table)
+            sum += entry.second;
+        int draw = below(sum);
+        for (const auto& [candidate, weight] : table) {
+            if (draw < weight)
+                return candidate;
+            draw -= weight;
+        }
+        return table.back().first;  // not reached: the draw is below the sum
+    }
     EventResult send(Input input);
     void step();
     void checkTable() const;
@@ -294,18 +301,7 @@ EventResult Driver::send(Input input)
     case Input::StatsClear: note("click clear"); return c.clickStatsClear();
     case Input::Link: note("click link"); return c.clickLink();
     case Input::Menu: {
-        int sum = 0;
-        for (const auto& [command, weight] : kMenuWeights)
-            sum += weight;
-        int pick = below(sum);
-        MenuCommand command = MenuCommand::About;
-        for (const auto& [candidate, weight] : kMenuWeights) {
-            if (pick < weight) {
-                command = candidate;
-                break;
-            }
-            pick -= weight;
-        }
+        const MenuCommand command = pick(kMenuWeights);
         note("menu " + std::to_string(static_cast<int>(command)));
         return c.menu(command);
     }
@@ -458,15 +454,7 @@ void Driver::step()
     const bool passBefore = m_controller->model().infoWindow.okShown;
     const bool gapleBefore = m_controller->model().gapleChoice.open;
 
-    int pick = below(totalWeight());
-    Input input = Input::Tick;
-    for (const auto& [candidate, weight] : kWeights) {
-        if (pick < weight) {
-            input = candidate;
-            break;
-        }
-        pick -= weight;
-    }
+    const Input input = pick(kWeights);
     const EventResult result = send(input);
     if (result.ignored)
         ++m_figures.ignored;
