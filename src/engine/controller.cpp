@@ -262,8 +262,10 @@ EventResult Controller::closeMain()  // Form_Unload
 {
     if (m_exiting)
         return EventResult::taken();  // Exit has run the closing step already
-    if (m_game.effects().messageOpen())
-        return EventResult::ignoredBecause(kMessageOpen);
+    // Refused like any other input while a message, the pass notice or the statistics window
+    // holds the main window: it would abandon the game from under them.
+    if (auto refused = guard(true); refused.ignored)
+        return refused;
     leave();
     return EventResult::taken();
 }

@@ -454,10 +454,14 @@ void Driver::step()
     const bool passBefore = m_controller->model().infoWindow.okShown;
     const bool gapleBefore = m_controller->model().gapleChoice.open;
 
+    const bool mainEnabledBefore = m_controller->model().mainEnabled;
+
     const Input input = pick(kWeights);
     const EventResult result = send(input);
     if (result.ignored)
         ++m_figures.ignored;
+    if (input == Input::CloseMain && !mainEnabledBefore && !result.ignored)
+        fail("the main window was closed while it refused input");
     const bool abandons = !result.ignored
                           && (input == Input::Menu || input == Input::CloseMain);
 

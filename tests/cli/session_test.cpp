@@ -292,7 +292,7 @@ TEST_P(StatisticsOverPassNotice, mainWindowWaitsForBothWindows)
     EXPECT_EQ(driver.send(row.statisticsFirst ? row.closeStatistics : row.closeNotice),
               std::vector<std::string>{});
     EXPECT_EQ(driver.state()["mainEnabled"], false);
-    for (const char* refused : {"menu newgame", "dblclick 0"}) {
+    for (const char* refused : {"menu newgame", "dblclick 0", "close main"}) {
         EXPECT_EQ(driver.send(refused),
                   std::vector<std::string>{"ignored: the main window refuses input"})
             << refused;

@@ -23,6 +23,7 @@ private slots:
     void showsTheCountsAndClearZeroesThem();
     void leavingItGivesInputBack_data();
     void leavingItGivesInputBack();
+    void closingTheMainWindowUnderItIsRefused();
 };
 
 // The window's client area and its elements show at their design places and sizes.
@@ -134,6 +135,28 @@ void StatisticsWindowTest::leavingItGivesInputBack()
     QVERIFY(game.window.centralWidget()->isEnabled());
     QVERIFY(game.window.menuBar()->isEnabled());
     QCOMPARE(game.window.focusWidget()->objectName(), QStringLiteral("mulai"));
+}
+
+// While it holds the main window, the main window's close button does nothing: no abort
+// notice, no loss, the program goes on, and the window's OK still gives input back.
+void StatisticsWindowTest::closingTheMainWindowUnderItIsRefused()
+{
+    TestGame game(2);
+    game.window.start();
+    game.window.findChild<QAction*>(QStringLiteral("stat"))->trigger();
+    ui::StatisticsWindow* stats = game.window.statisticsWindow();
+    game.desktop.messages.clear();
+
+    QVERIFY(!game.window.close());
+
+    QVERIFY(game.window.isVisible());
+    QVERIFY(stats->isVisible());
+    QCOMPARE(game.desktop.quits, 0);
+    QVERIFY(game.desktop.texts().isEmpty());
+    QCOMPARE(readStatistics(game.data.storage)->loses, std::string("0"));
+    QCOMPARE(game.state().gameOver, 0);
+    QTest::mouseClick(stats->okButton(), Qt::LeftButton);
+    QVERIFY(game.window.centralWidget()->isEnabled());
 }
 
 QTEST_MAIN(StatisticsWindowTest)

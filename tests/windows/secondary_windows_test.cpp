@@ -161,6 +161,8 @@ TEST_P(StatisticsOverPassNotice, mainWindowWaitsForBothWindows)
     EXPECT_FALSE(model().mainEnabled);
     EXPECT_TRUE(controller.menu(MenuCommand::NewGame).ignored);
     EXPECT_TRUE(controller.doubleClick(2).ignored);
+    EXPECT_TRUE(controller.closeMain().ignored);
+    EXPECT_EQ(host.quits, 0);
     EXPECT_EQ(plainCounts(), countsBefore);
 
     if (row.first == First::Statistics)
