@@ -139,39 +139,39 @@ EventResult Controller::clickStop()
 EventResult Controller::clickScreenOk()
 {
     return deliver(true, m_game.model().screenPanelOpen, kButtonHidden,
-                   [this] { m_game.windows().CloseScreenPanel(); });
+                   [this] { m_game.screenPanelRules().CloseScreenPanel(); });
 }
 
 EventResult Controller::scroll(int value)
 {
     assert(value >= layout::kScreenSettingMin && value <= layout::kScreenSettingMax);
     return deliver(true, m_game.model().screenPanelOpen, "the scroll bar is hidden",
-                   [this, value] { m_game.windows().scrctrl_Change(value); });
+                   [this, value] { m_game.screenPanelRules().scrctrl_Change(value); });
 }
 
 EventResult Controller::clickStatsOk()
 {
     return deliver(false, m_game.model().statistics.shown, kStatisticsClosed,
-                   [this] { m_game.windows().tutuprec_Click(); });
+                   [this] { m_game.statisticsRules().tutuprec_Click(); });
 }
 
 EventResult Controller::clickStatsClear()
 {
     return deliver(false, m_game.model().statistics.shown, kStatisticsClosed,
-                   [this] { m_game.windows().hapusrec_Click(); });
+                   [this] { m_game.statisticsRules().hapusrec_Click(); });
 }
 
 EventResult Controller::closeStats()
 {
     // Closing by the frame gives input back as OK does.
     return deliver(false, m_game.model().statistics.shown, kStatisticsClosed,
-                   [this] { m_game.windows().tutuprec_Click(); });
+                   [this] { m_game.statisticsRules().tutuprec_Click(); });
 }
 
 EventResult Controller::clickLink()
 {
     return deliver(false, m_game.model().infoWindow.shown, kInfoClosed,
-                   [this] { m_game.windows().OpenHomePage(); });
+                   [this] { m_game.infoWindowRules().OpenHomePage(); });
 }
 
 EventResult Controller::closeInfo()
@@ -180,7 +180,7 @@ EventResult Controller::closeInfo()
         if (m_game.model().infoWindow.okShown)
             m_game.turns().ctrcom_Click();  // a pass notice closed by its frame acts as its OK
         else
-            m_game.windows().closeInfo();
+            m_game.infoWindowRules().closeInfo();
     });
 }
 
@@ -190,21 +190,20 @@ EventResult Controller::menu(MenuCommand command)
         return refused;
 
     const MenuView& menus = m_game.model().menus;
-    SecondaryWindows& windows = m_game.windows();
     const auto disabled = [] { return EventResult::ignoredBecause("the menu entry is disabled"); };
     switch (command) {
     case MenuCommand::PlayerLevel1:
     case MenuCommand::PlayerLevel2:
         if (!menus.file)
             return disabled();
-        windows.setPlayerLevel(command == MenuCommand::PlayerLevel1 ? 1 : 2);
+        m_game.levelMenus().setPlayerLevel(command == MenuCommand::PlayerLevel1 ? 1 : 2);
         m_game.deal().restart();  // a level change drops the game without recording it
         break;
     case MenuCommand::ComputerLevel1:
     case MenuCommand::ComputerLevel2:
         if (!menus.file)
             return disabled();
-        windows.setComputerLevel(command == MenuCommand::ComputerLevel1 ? 1 : 2);
+        m_game.levelMenus().setComputerLevel(command == MenuCommand::ComputerLevel1 ? 1 : 2);
         m_game.deal().restart();
         break;
     case MenuCommand::NewGame:  // rg_Click
@@ -216,7 +215,7 @@ EventResult Controller::menu(MenuCommand command)
     case MenuCommand::Statistics:
         if (!menus.file)
             return disabled();
-        windows.stat_Click();
+        m_game.statisticsRules().stat_Click();
         break;
     case MenuCommand::Exit:  // exit_Click
         if (!menus.file)
@@ -224,23 +223,23 @@ EventResult Controller::menu(MenuCommand command)
         leave();
         break;
     case MenuCommand::About:
-        windows.ShowAbout();
+        m_game.infoWindowRules().ShowAbout();
         break;
     case MenuCommand::Tips:
-        windows.ShowTips();
+        m_game.infoWindowRules().ShowTips();
         break;
     case MenuCommand::Homepage:
-        windows.OpenHomePage();
+        m_game.infoWindowRules().OpenHomePage();
         break;
     case MenuCommand::HelpScreen:
         if (!menus.helpscr)
             return disabled();
-        windows.OpenScreenPanel();
+        m_game.screenPanelRules().OpenScreenPanel();
         break;
     case MenuCommand::Screen:
         if (!menus.scr)
             return disabled();
-        windows.OpenScreenPanel();
+        m_game.screenPanelRules().OpenScreenPanel();
         break;
     case MenuCommand::HowTo:
         if (!menus.how)

@@ -14,7 +14,10 @@ Game::Game(Host& host, Storage& storage, Random& random, ScreenMetrics screen, A
       m_deal(m_state, m_model, m_effects, m_settings, random, m_screen, m_turns),
       m_playerMove(m_state, m_model, m_effects, *this),
       m_tutorial(m_state, m_model, m_effects, random, m_screen, m_deal, m_turns, m_ending),
-      m_windows(m_state, m_model, m_effects, storage, m_settings, m_screen, m_app)
+      m_levelMenus(m_state, m_model, m_effects, m_settings),
+      m_infoWindowRules(m_state, m_model, m_effects, m_app),
+      m_statisticsRules(m_state, m_model, m_effects, storage),
+      m_screenPanelRules(m_state, m_model, m_effects, m_settings, m_screen)
 {
     m_model.stacking.resize(kSlotCount);
     std::iota(m_model.stacking.begin(), m_model.stacking.end(), 0);

@@ -17,7 +17,10 @@
 #include "storage/settings.h"
 #include "storage/storage.h"
 #include "table/player_move.h"
-#include "windows/secondary_windows.h"
+#include "window_rules/info_window_rules.h"
+#include "window_rules/level_menus.h"
+#include "window_rules/screen_panel_rules.h"
+#include "window_rules/statistics_rules.h"
 
 namespace tilvora {
 
@@ -43,12 +46,15 @@ public:
     Ending& ending() { return m_ending; }
     PlayerMove& playerMove() { return m_playerMove; }
     Tutorial& tutorial() { return m_tutorial; }
-    SecondaryWindows& windows() { return m_windows; }
+    LevelMenus& levelMenus() { return m_levelMenus; }
+    InfoWindowRules& infoWindowRules() { return m_infoWindowRules; }
+    StatisticsRules& statisticsRules() { return m_statisticsRules; }
+    ScreenPanelRules& screenPanelRules() { return m_screenPanelRules; }
 
 private:
     // PlayerMove::Steps
     void playerCardLaid() override { m_ending.player_akhir(); }
-    void closeScreenPanel() override { m_windows.CloseScreenPanel(); }
+    void closeScreenPanel() override { m_screenPanelRules.CloseScreenPanel(); }
     // Turns::Steps
     void demoTick() override { m_tutorial.DemoTick(); }
     // Ending::Steps
@@ -66,7 +72,10 @@ private:
     Deal m_deal;
     PlayerMove m_playerMove;
     Tutorial m_tutorial;
-    SecondaryWindows m_windows;
+    LevelMenus m_levelMenus;
+    InfoWindowRules m_infoWindowRules;
+    StatisticsRules m_statisticsRules;
+    ScreenPanelRules m_screenPanelRules;
 };
 
 }  // namespace tilvora

@@ -1,77 +1,17 @@
-// The level menus and the settings they write, the statistics window, the screen option
-// panel and the information window.
+// The statistics window: its counts, clearing them, and the main window's input while it is
+// open, with a pass notice too.
 
 #include "storage/results.h"
 #include "support/table_fixture.h"
+
+#include <ostream>
+#include <string>
+#include <vector>
 
 namespace tilvora {
 namespace {
 
 using testing::TableTest;
-
-struct SettingsRow {
-    const char* name;
-    std::optional<std::string> file;
-    int playerLevel;
-    int computerLevel;
-    int screenSetting;
-    std::string fileAfter;
-};
-
-class StartUpSettings : public TableTest, public ::testing::WithParamInterface<SettingsRow> {};
-
-// The program start reads the settings file into the menus and the screen setting; a file
-// that cannot be used is written afresh with 1/1/99.
-TEST_P(StartUpSettings, startUpAppliesTheSettingsFile)
-{
-    const SettingsRow row = GetParam();
-    storage.settings = row.file;
-    controller.start();
-    EXPECT_EQ(model().playerLevel, row.playerLevel);
-    EXPECT_EQ(model().computerLevel, row.computerLevel);
-    EXPECT_EQ(model().screenSetting, row.screenSetting);
-    EXPECT_DOUBLE_EQ(model().scaleFactor, row.screenSetting / 99.0 * 0.96);
-    EXPECT_EQ(storage.settings, row.fileAfter);
-    EXPECT_TRUE(storage.results.has_value());  // the results file is made on the way
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Files, StartUpSettings,
-    ::testing::Values(SettingsRow{"levelsAndScreen", "2/1/85\r\n", 2, 1, 85, "2/1/85\r\n"},
-                      SettingsRow{"screenOutOfRange", "1/2/7\r\n", 1, 2, 99, "1/1/99\r\n"},
-                      SettingsRow{"missingFile", std::nullopt, 1, 1, 99, "1/1/99\r\n"}),
-    [](const auto& info) { return std::string(info.param.name); });
-
-TEST_F(TableTest, levelEntryWritesTheFileAndDealsAfreshWithoutRecording)
-{
-    storage.settings = "1/2/99\r\n";
-    controller.start();
-    host.messages.clear();
-    controller.menu(MenuCommand::PlayerLevel2);
-    EXPECT_EQ(storage.settings, "2/2/99\r\n");
-    EXPECT_EQ(model().playerLevel, 2);
-    EXPECT_EQ(model().computerLevel, 2);
-    EXPECT_EQ(host.messages, std::vector<std::string>{"Starting with discarding 0-0 card."});
-    EXPECT_EQ(plainCounts(), "000000");
-    EXPECT_EQ(state().firstDealDone, 1);
-    for (int slot = kComputerSlots.first; slot <= kComputerSlots.last; ++slot)
-        EXPECT_EQ(state().cards[slot].coverShown, state().cards[slot].inHand()) << slot;
-
-    controller.menu(MenuCommand::ComputerLevel1);
-    EXPECT_EQ(storage.settings, "2/1/99\r\n");
-    EXPECT_EQ(model().computerLevel, 1);
-}
-
-TEST_F(TableTest, levelThatCannotBeWrittenStillAppliesForThisRun)
-{
-    controller.start();
-    storage.writable = false;
-    controller.menu(MenuCommand::ComputerLevel2);
-    EXPECT_EQ(model().computerLevel, 2);
-    controller.menu(MenuCommand::NewGame);
-    EXPECT_EQ(model().computerLevel, 2);
-    EXPECT_EQ(storage.settings, "1/1/99\r\n");
-}
 
 TEST_F(TableTest, statisticsWindowShowsTheCountsAndClearZeroesThem)
 {
@@ -229,100 +169,6 @@ TEST_F(TableTest, newDealClosesAnOpenPassNotice)
     EXPECT_TRUE(model().mainEnabled);
     EXPECT_TRUE(controller.clickPassOk().ignored);
     EXPECT_EQ(state().passCount.player, 0);
-}
-
-// A start after a settings write that failed keeps the levels chosen for the run, and still
-// writes a results file that has gone missing afresh.
-TEST_F(TableTest, startAfterAFailedSettingsWriteStillChecksTheResultsFile)
-{
-    controller.start();
-    storage.writable = false;
-    controller.menu(MenuCommand::ComputerLevel2);
-    storage.writable = true;
-    storage.results.reset();
-    controller.menu(MenuCommand::NewGame);
-    EXPECT_EQ(storage.results, ScrambleCode("000000") + "\r\n");
-    EXPECT_EQ(model().computerLevel, 2);
-    EXPECT_EQ(storage.settings, "1/1/99\r\n");
-}
-
-TEST_F(TableTest, screenPanelRescalesAtOnceAndItsOkSavesTheSetting)
-{
-    controller.start();
-    EXPECT_TRUE(controller.scroll(80).ignored);  // the scroll bar is hidden
-    controller.menu(MenuCommand::Screen);
-    EXPECT_TRUE(model().screenPanelOpen);
-    EXPECT_FALSE(model().menus.how);
-    EXPECT_FALSE(model().bannerInFront);
-
-    controller.scroll(98);
-    EXPECT_DOUBLE_EQ(model().scaleFactor, 98 / 99.0 * 0.96);
-    controller.scroll(99);
-    EXPECT_DOUBLE_EQ(model().scaleFactor, 0.96);
-    controller.scroll(85);
-    controller.clickScreenOk();
-    EXPECT_FALSE(model().screenPanelOpen);
-    EXPECT_TRUE(model().menus.how);
-    EXPECT_EQ(storage.settings, "1/1/85\r\n");
-}
-
-TEST_F(TableTest, discardActionClosesAnOpenScreenPanelFirst)
-{
-    arrange({{0, 4}, {5, 5}}, {{4, 6}}, 0, 0);
-    controller.menu(MenuCommand::HelpScreen);
-    controller.scroll(90);
-    state().keyboardSlot = 0;
-    controller.keyPress(kKeyEnter);
-    EXPECT_FALSE(model().screenPanelOpen);
-    EXPECT_EQ(storage.settings, "1/1/90\r\n");
-    EXPECT_EQ(state().cards[0].cardState, kOnTable);
-}
-
-TEST_F(TableTest, aboutTurnsTheOpenTipsWindowIntoTheAboutBoxInPlace)
-{
-    controller.start();
-    controller.menu(MenuCommand::About);
-    InfoWindowView& window = model().infoWindow;
-    EXPECT_EQ(window.place, (TwipPoint{45, 330}));
-    EXPECT_EQ(window.title, "About this program");
-    EXPECT_EQ(window.heading, "Credit line");
-    EXPECT_FALSE(window.bodyShown);
-
-    controller.menu(MenuCommand::Tips);
-    controller.menu(MenuCommand::About);
-    EXPECT_EQ(window.place, (TwipPoint{0, 0}));
-    EXPECT_FALSE(window.bodyShown);
-    EXPECT_EQ(window.mode, InfoMode::About);
-
-    controller.closeInfo();
-    EXPECT_FALSE(window.shown);
-    controller.menu(MenuCommand::About);
-    EXPECT_EQ(window.place, (TwipPoint{45, 330}));  // made afresh after a close
-}
-
-TEST_F(TableTest, homePageOpensWithoutShowingTheWindow)
-{
-    controller.start();
-    controller.menu(MenuCommand::Homepage);
-    EXPECT_EQ(host.urls, std::vector<std::string>{"https://tilvora.org/"});
-    EXPECT_FALSE(model().infoWindow.shown);
-    EXPECT_TRUE(controller.clickLink().ignored);
-    controller.menu(MenuCommand::About);
-    controller.clickLink();
-    EXPECT_EQ(host.urls.size(), 2u);
-}
-
-TEST(HomePage, onlyWebAddressesAreOpened)
-{
-    for (const char* address : {"file:///etc/passwd", "javascript:alert(1)", "http://", ""}) {
-        testing::RecordingHost host;
-        testing::MemoryStorage storage;
-        SeededRandom random(1);
-        Controller controller(host, storage, random, ScreenMetrics{}, AppInfo{address, ""});
-        controller.start();
-        controller.menu(MenuCommand::Homepage);
-        EXPECT_TRUE(host.urls.empty()) << address;
-    }
 }
 
 }  // namespace
