@@ -5,9 +5,9 @@
 #include "model/texts.h"
 #include "storage/storage.h"
 #include "tilvora/build_settings.h"
+#include "ui/game_icon.h"
 #include "ui/main_window.h"
 #include "ui/scaling.h"
-#include "ui/widgets.h"
 
 #include <QApplication>
 

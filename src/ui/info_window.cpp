@@ -2,8 +2,10 @@
 
 #include "model/layout.h"
 #include "model/texts.h"
+#include "ui/design_font.h"
+#include "ui/link_label.h"
 #include "ui/scaling.h"
-#include "ui/widgets.h"
+#include "ui/text_label.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>

@@ -3,11 +3,17 @@
 #include "model/layout.h"
 #include "model/texts.h"
 #include "ui/card_glide.h"
+#include "ui/card_panel.h"
+#include "ui/design_font.h"
+#include "ui/game_icon.h"
 #include "ui/info_window.h"
+#include "ui/key_holder_button.h"
+#include "ui/next_button.h"
 #include "ui/scaling.h"
 #include "ui/screen_panel.h"
 #include "ui/statistics_window.h"
-#include "ui/widgets.h"
+#include "ui/table_surface.h"
+#include "ui/text_label.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>

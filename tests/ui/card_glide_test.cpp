@@ -5,6 +5,7 @@
 
 #include "model/layout.h"
 #include "storage/results.h"
+#include "ui/card_panel.h"
 
 #include <array>
 #include <optional>

@@ -5,6 +5,8 @@
 
 #include "ui_fixture.h"
 
+#include "ui/game_icon.h"
+
 #include <QFile>
 #include <QImage>
 #include <QScreen>

@@ -3,6 +3,9 @@
 
 #include "ui_fixture.h"
 
+#include "ui/link_label.h"
+#include "ui/text_label.h"
+
 #include <QAction>
 #include <QScreen>
 

@@ -5,6 +5,10 @@
 
 #include "model/layout.h"
 #include "storage/results.h"
+#include "ui/card_cover.h"
+#include "ui/card_panel.h"
+#include "ui/table_surface.h"
+#include "ui/text_label.h"
 
 #include <array>
 #include <optional>

@@ -5,6 +5,8 @@
 
 #include "model/layout.h"
 #include "storage/results.h"
+#include "ui/table_surface.h"
+#include "ui/text_label.h"
 
 #include <array>
 #include <optional>

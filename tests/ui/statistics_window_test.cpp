@@ -6,6 +6,7 @@
 #include "storage/results.h"
 #include "model/layout.h"
 #include "ui/statistics_window.h"
+#include "ui/text_label.h"
 
 #include <QAction>
 #include <QMenuBar>

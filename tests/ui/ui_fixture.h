@@ -10,11 +10,11 @@
 #include "support/fakes.h"
 #include "support/first_fit.h"
 #include "support/scratch_folder.h"
+#include "ui/card_panel.h"
 #include "ui/info_window.h"
 #include "ui/main_window.h"
 #include "ui/qt_host.h"
 #include "ui/scaling.h"
-#include "ui/widgets.h"
 
 #include <QAction>
 #include <QPushButton>
