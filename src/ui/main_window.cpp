@@ -113,7 +113,6 @@ ScreenMetrics currentScreenMetrics()
 MainWindow::MainWindow(Storage& storage, Random& random, AppInfo app, Desktop& desktop,
                        ScreenMetrics screen, QWidget* parent)
     : QMainWindow(parent),
-      m_desktop(desktop),
       m_host(*this, desktop),
       m_controller(m_host, storage, random, screen, app),
       m_homePage(QString::fromStdString(app.homePage)),

@@ -95,7 +95,6 @@ private:
     QPoint infoWindowPosition() const;
     QPoint numberOnScreen(TwipPoint cardPlace, bool topNumber) const;
 
-    Desktop& m_desktop;
     QtHost m_host;
     Controller m_controller;
     QString m_homePage;
