@@ -205,15 +205,16 @@ void MainWindow::buildTable()
     m_surface = new TableSurface(this);
     setCentralWidget(m_surface);
 
-    const std::string_view counterCaptions[4] = {texts::kRestOfCard, texts::kRestOfCard,
-                                                 texts::kNoOfPass, texts::kNoOfPass};
-    for (int i = 0; i < 4; ++i) {
+    const std::string_view counterCaptions[std::size(kCounterCaption)] = {
+        texts::kRestOfCard, texts::kRestOfCard, texts::kNoOfPass, texts::kNoOfPass};
+    for (int i = 0; i < std::ssize(kCounterCaption); ++i) {
         m_counterCaptions[i] = makeLabel(kCounterCaption[i].look, QStringLiteral("Label1(%1)").arg(i),
                                          text(counterCaptions[i]), m_surface);
         m_counters[i] = makeLabel(kCounter[i].look, QStringLiteral("sisa(%1)").arg(i), QString(), m_surface);
     }
-    const std::string_view handCaptions[2] = {texts::kComputersCards, texts::kYourCards};
-    for (int i = 0; i < 2; ++i) {
+    const std::string_view handCaptions[std::size(kHandCaption)] = {texts::kComputersCards,
+                                                                    texts::kYourCards};
+    for (int i = 0; i < std::ssize(kHandCaption); ++i) {
         m_handCaptions[i] = makeLabel(kHandCaption[i].look, QStringLiteral("Label7(%1)").arg(i),
                                       text(handCaptions[i]), m_surface);
     }
@@ -228,9 +229,10 @@ void MainWindow::buildTable()
 
     m_banner = makeLabel(kBanner.look, QStringLiteral("tanda"), QString(), m_surface);
     m_banner->hide();
-    const std::string_view endTexts[6] = {texts::kDeadlock, texts::kYouHave, texts::kComputerHas,
-                                          texts::kNoCount, texts::kNoCount, texts::kDeadlock};
-    for (int i = 0; i < 6; ++i) {
+    const std::string_view endTexts[std::size(kEndLabel)] = {
+        texts::kDeadlock, texts::kYouHave, texts::kComputerHas,
+        texts::kNoCount, texts::kNoCount, texts::kDeadlock};
+    for (int i = 0; i < std::ssize(kEndLabel); ++i) {
         m_endLabels[i] = makeLabel(kEndLabel[i].look, QStringLiteral("akhir(%1)").arg(i),
                                    text(endTexts[i]), m_surface);
         m_endLabels[i]->hide();
@@ -479,14 +481,14 @@ void MainWindow::renderTable()
     m_surface->setEnabled(model.mainEnabled);
     m_surface->setScene({f, model.connectors, model.gapleChoice.open});
 
-    const int counts[4] = {state.cardsLeft.computer, state.cardsLeft.player, state.passCount.computer,
-                           state.passCount.player};
-    for (int i = 0; i < 4; ++i) {
+    const int counts[std::size(kCounter)] = {state.cardsLeft.computer, state.cardsLeft.player,
+                                             state.passCount.computer, state.passCount.player};
+    for (int i = 0; i < std::ssize(kCounter); ++i) {
         placeScaled(m_counterCaptions[i], kCounterCaption[i], f);
         placeScaled(m_counters[i], kCounter[i], f);
         m_counters[i]->setText(QString::number(counts[i]));
     }
-    for (int i = 0; i < 2; ++i)
+    for (int i = 0; i < std::ssize(kHandCaption); ++i)
         placeScaled(m_handCaptions[i], kHandCaption[i], f);
 
     placeScaled(m_banner, kBanner, f);
@@ -494,13 +496,13 @@ void MainWindow::renderTable()
     m_banner->setVisible(model.bannerShown);
 
     const EndLabelsView& end = model.endLabels;
-    for (int i = 0; i < 6; ++i)
+    for (int i = 0; i < std::ssize(kEndLabel); ++i)
         placeScaled(m_endLabels[i], kEndLabel[i], f);
     m_endLabels[3]->setText(QString::number(state.handSum.player));
     m_endLabels[4]->setText(QString::number(state.handSum.computer));
     m_endLabels[5]->setText(QString::fromStdString(end.result));
     m_endLabels[0]->setVisible(end.deadlockShown);
-    for (int i = 1; i < 6; ++i)
+    for (int i = 1; i < std::ssize(kEndLabel); ++i)
         m_endLabels[i]->setVisible(end.shown);
 
     const GapleChoiceView& choice = model.gapleChoice;

@@ -6,6 +6,7 @@
 // state of its own.
 
 #include "engine/controller.h"
+#include "model/layout.h"
 #include "ui/qt_host.h"
 
 #include <QMainWindow>
@@ -109,12 +110,12 @@ private:
 
     // The table.
     TableSurface* m_surface = nullptr;
-    std::array<TextLabel*, 4> m_counterCaptions{};
-    std::array<TextLabel*, 4> m_counters{};
-    std::array<TextLabel*, 2> m_handCaptions{};
+    std::array<TextLabel*, std::size(layout::kCounterCaption)> m_counterCaptions{};
+    std::array<TextLabel*, std::size(layout::kCounter)> m_counters{};
+    std::array<TextLabel*, std::size(layout::kHandCaption)> m_handCaptions{};
     std::array<CardPanel*, kSlotCount> m_cards{};
     TextLabel* m_banner = nullptr;
-    std::array<TextLabel*, 6> m_endLabels{};
+    std::array<TextLabel*, std::size(layout::kEndLabel)> m_endLabels{};
     QPushButton* m_right = nullptr;
     QPushButton* m_left = nullptr;
     QPushButton* m_cancel = nullptr;
