@@ -22,6 +22,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 
 namespace tilvora::ui {
 
@@ -83,10 +84,11 @@ int characterCode(const QKeyEvent* event)
 // so the activation is asked again once the event loop has run.
 void showActive(QWidget* window)
 {
+    constexpr int kActivateAgainMs = 50;
     window->show();
     window->raise();
     window->activateWindow();
-    QTimer::singleShot(50, window, [window] {
+    QTimer::singleShot(kActivateAgainMs, window, [window] {
         if (window->isVisible() && !window->isActiveWindow()) {
             window->raise();
             window->activateWindow();
