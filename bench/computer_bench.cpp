@@ -34,7 +34,7 @@ const std::vector<Turn>& seededTurns()
     return turns;
 }
 
-void chooseAtLevel(benchmark::State& bench, int level)
+void chooseAtLevel(benchmark::State& bench, tilvora::ComputerLevel level)
 {
     std::vector<Turn> turns = seededTurns();
     std::size_t next = 0;
@@ -48,12 +48,12 @@ void chooseAtLevel(benchmark::State& bench, int level)
 
 void BM_ChooseComputerMoveLevel1(benchmark::State& bench)
 {
-    chooseAtLevel(bench, 1);
+    chooseAtLevel(bench, tilvora::ComputerLevel::Level1);
 }
 
 void BM_ChooseComputerMoveLevel2(benchmark::State& bench)
 {
-    chooseAtLevel(bench, 2);
+    chooseAtLevel(bench, tilvora::ComputerLevel::Level2);
 }
 
 }  // namespace

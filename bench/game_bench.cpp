@@ -88,7 +88,9 @@ void BM_DealAndOpening(benchmark::State& bench)
 // player: what tilvora-sim does per game on one thread.
 void BM_WholeGame(benchmark::State& bench)
 {
-    SelfPlay seat(static_cast<int>(bench.range(0)), PlayerKind::FirstFit);
+    using tilvora::ComputerLevel;
+    SelfPlay seat(bench.range(0) == 1 ? ComputerLevel::Level1 : ComputerLevel::Level2,
+                  PlayerKind::FirstFit);
     Totals totals;
     std::uint64_t index = 0;
     for (auto _ : bench) {

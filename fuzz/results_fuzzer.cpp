@@ -52,12 +52,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     require(wins <= 999 && losses <= 999, "three digits a count");
     const bool reset = wins + losses > 998;
 
-    for (const int mode : {kClearCounts, kRecordWin, kRecordLoss}) {
+    for (const RecordMode mode :
+         {RecordMode::ClearCounts, RecordMode::CountWin, RecordMode::CountLoss}) {
         testing::MemoryStorage storage;
         storage.results = content;
         int messages = 0;
-        RecordResult(storage, mode, [&](const std::string& text) {
-            require(text == texts::kResetMessage, "the only message is the reset");
+        RecordResult(storage, mode, [&](MessageId message) {
+            require(message == MessageId::CountsReset, "the only message is the reset");
             ++messages;
         });
         require(messages == (reset ? 1 : 0), "the reset message exactly when 999 games are counted");
@@ -78,9 +79,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
         int newWins = reset ? 0 : wins;
         int newLosses = reset ? 0 : losses;
-        if (mode == kClearCounts)
+        if (mode == RecordMode::ClearCounts)
             newWins = newLosses = 0;
-        else if (mode == kRecordWin)
+        else if (mode == RecordMode::CountWin)
             ++newWins;
         else
             ++newLosses;

@@ -1,6 +1,6 @@
-// The settings file's reader on any bytes: the levels are 1 or 2, a screen setting taken is
-// in 70..99 and writes back to the same settings, and the start-up keeps a file that reads
-// and writes the initial one over any other.
+// The settings file's reader on any bytes: a level is 1 exactly where its digit is "1", a
+// screen setting taken is in 70..99 and writes back to the same settings, and the start-up
+// keeps a file that reads and writes the initial one over any other.
 
 #include "require.h"
 #include "storage/settings.h"
@@ -16,14 +16,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     using namespace tilvora;
     const std::string content(reinterpret_cast<const char*>(data), size);
-    const Settings start{2, 2, 77};
+    const Settings start{PlayerLevel::Level2, ComputerLevel::Level2, 77};
 
     const LoadedSettings loaded = parseSettings(content, start);
     const Settings& read = loaded.settings;
-    require(read.playerLevel == 1 || read.playerLevel == 2, "player level 1 or 2");
-    require(read.computerLevel == 1 || read.computerLevel == 2, "computer level 1 or 2");
-    if (content.empty())
+    if (content.empty()) {
         require(!loaded.ok && read == start, "an empty file applies nothing");
+    } else {
+        const auto digitIsOne = [&](std::size_t index) {
+            return index < content.size() && content[index] == '1';
+        };
+        require((read.playerLevel == PlayerLevel::Level1) == digitIsOne(0),
+                "player level 1 exactly for the digit 1");
+        require((read.computerLevel == ComputerLevel::Level1) == digitIsOne(2),
+                "computer level 1 exactly for the digit 1");
+    }
     if (loaded.ok) {
         require(read.screenSetting >= layout::kScreenSettingMin
                     && read.screenSetting <= layout::kScreenSettingMax,

@@ -26,7 +26,7 @@ void CliHost::printLine(const std::string& line)
     m_out << line << '\n' << std::flush;
 }
 
-void CliHost::showMessage(const std::string& text)
+void CliHost::showMessage(MessageId, const std::string& text)
 {
     printLine("message " + oneLine(text));
 }

@@ -18,7 +18,7 @@ public:
     CliHost& operator=(const CliHost&) = delete;
 
     // "message TEXT"; the message counts as answered at once.
-    void showMessage(const std::string& text) override;
+    void showMessage(MessageId message, const std::string& text) override;
     // The model holds the timer's state; `tick` drives it.
     void startTimer(int intervalMs) override;
     void stopTimer() override;

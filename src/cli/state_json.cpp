@@ -54,6 +54,12 @@ Json pair(const std::array<int, 2>& values)
     return Json::array({values[0], values[1]});
 }
 
+// A flag that the protocol writes as 0 or 1.
+int flag(bool value)
+{
+    return value ? 1 : 0;
+}
+
 }  // namespace
 
 Json number(double value)
@@ -77,7 +83,7 @@ Json stateJson(const Controller& controller)
         Json entry;
         entry["topNumber"] = card.topNumber;
         entry["bottomNumber"] = card.bottomNumber;
-        entry["cardState"] = card.cardState;
+        entry["cardState"] = flag(card.inHand());  // 1 in hand, 0 on the table
         entry["coverShown"] = card.coverShown;
         entry["left"] = view.place.left;
         entry["top"] = view.place.top;
@@ -94,13 +100,13 @@ Json stateJson(const Controller& controller)
     json["armLength"] = pair(state.armLength);
     json["cardsLeft"] = perSide(state.cardsLeft);
     json["passCount"] = perSide(state.passCount);
-    json["gameOver"] = state.gameOver;
-    json["cardWasLaid"] = state.cardWasLaid;
+    json["gameOver"] = flag(state.gameOver);
+    json["cardWasLaid"] = flag(state.cardWasLaid);
     json["currentSlot"] = state.currentSlot;
     json["keyboardSlot"] = state.keyboardSlot;
-    json["firstDealDone"] = state.firstDealDone;
-    json["end1RequestedByPlayer"] = state.end1RequestedByPlayer;
-    json["end1RequestedByComputer"] = state.end1RequestedByComputer;
+    json["firstDealDone"] = flag(state.firstDealDone);
+    json["end1RequestedByPlayer"] = flag(state.end1RequestedByPlayer);
+    json["end1RequestedByComputer"] = flag(state.end1RequestedByComputer);
     json["computerReplyPending"] = state.computerReplyPending;
     json["statusText"] = state.statusText;
     json["bannerShown"] = model.bannerShown;
@@ -129,13 +135,13 @@ Json stateJson(const Controller& controller)
         {"rightCaption", model.gapleChoice.rightCaption},
     };
 
-    json["playerLevel"] = model.playerLevel;
-    json["computerLevel"] = model.computerLevel;
+    json["playerLevel"] = levelNumber(model.playerLevel);
+    json["computerLevel"] = levelNumber(model.computerLevel);
     json["checks"] = {
-        {"pl1", model.playerLevel == 1},
-        {"pl2", model.playerLevel == 2},
-        {"cl1", model.computerLevel == 1},
-        {"cl2", model.computerLevel == 2},
+        {"pl1", model.playerLevel == PlayerLevel::Level1},
+        {"pl2", model.playerLevel == PlayerLevel::Level2},
+        {"cl1", model.computerLevel == ComputerLevel::Level1},
+        {"cl2", model.computerLevel == ComputerLevel::Level2},
     };
     json["menus"] = {
         {"file", model.menus.file},
@@ -173,11 +179,11 @@ Json stateJson(const Controller& controller)
     const TutorialState& tutorial = state.tutorial;
     json["tutorial"] = {
         {"tutorialOn", tutorial.tutorialOn},
-        {"tutorialFresh", tutorial.tutorialFresh},
-        {"demoComputerNext", tutorial.demoComputerNext},
-        {"demoRunning", tutorial.demoRunning},
-        {"openingJustLaid", tutorial.openingJustLaid},
-        {"computerTurnHeld", tutorial.computerTurnHeld},
+        {"tutorialFresh", flag(tutorial.tutorialFresh)},
+        {"demoComputerNext", flag(tutorial.demoComputerNext)},
+        {"demoRunning", flag(tutorial.demoRunning)},
+        {"openingJustLaid", flag(tutorial.openingJustLaid)},
+        {"computerTurnHeld", flag(tutorial.computerTurnHeld)},
         {"pointerStartX", number(tutorial.pointerStartX)},
         {"pointerStartY", number(tutorial.pointerStartY)},
         {"pointerOffsetX", number(tutorial.pointerOffsetX)},

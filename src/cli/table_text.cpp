@@ -55,7 +55,7 @@ std::string nextStep(const Controller& controller)
 {
     const GameState& state = controller.state();
     const WindowModel& model = controller.model();
-    if (state.gameOver == 1)
+    if (state.gameOver)
         return "the game is over (menu newgame deals again)";
     if (model.infoWindow.shown && model.infoWindow.okShown)
         return "you pass (click ok)";
@@ -75,8 +75,9 @@ std::string tableText(const Controller& controller)
     const WindowModel& model = controller.model();
     std::ostringstream out;
 
-    out << "  " << withoutAccessKey(texts::kMenuPlayerLevel) << ' ' << model.playerLevel << ", "
-        << withoutAccessKey(texts::kMenuComputerLevel) << ' ' << model.computerLevel << "\n";
+    out << "  " << withoutAccessKey(texts::kMenuPlayerLevel) << ' '
+        << levelNumber(model.playerLevel) << ", " << withoutAccessKey(texts::kMenuComputerLevel)
+        << ' ' << levelNumber(model.computerLevel) << "\n";
     writeHand(out, controller, Side::Computer);
 
     out << "  Table: active numbers " << state.activeNumber[kEnd0] << " (" << texts::kRightTop

@@ -74,27 +74,27 @@ void FindLarangan(const HandSets& sets, ComputerAnalysis& analysis)
     }
 }
 
-int HitungGaple(const GameState& state, const ComputerAnalysis& analysis)
+bool HitungGaple(const GameState& state, const ComputerAnalysis& analysis)
 {
     return HitungGaple(state, HandSets(state), analysis);
 }
 
-int HitungGaple(const GameState& state, const HandSets& sets, const ComputerAnalysis& analysis)
+bool HitungGaple(const GameState& state, const HandSets& sets, const ComputerAnalysis& analysis)
 {
     const int a0 = state.activeNumber[kEnd0];
     const int a1 = state.activeNumber[kEnd1];
     if (analysis.larangan != a0 && analysis.larangan != a1)
-        return 0;
+        return false;
 
     // The card joining a0 and a1 carries both; when they are one number, it is that double.
     SlotSet joining = sets.inHand(Side::Computer) & sets.carrying(a0) & sets.carrying(a1);
     if (a0 == a1)
         joining &= sets.doubles();
     if (joining == 0)
-        return 0;
+        return false;
     const Card& card = state.cards[lowestSlot(joining)];
     const int computerSum = state.sumInHand(Side::Computer) - card.topNumber - card.bottomNumber;
-    return computerSum > state.sumInHand(Side::Player) ? 1 : 0;
+    return computerSum > state.sumInHand(Side::Player);
 }
 
 void DangerFromActiveDouble(const GameState& state, ComputerAnalysis& analysis, int v)

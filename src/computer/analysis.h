@@ -49,11 +49,11 @@ void PickRareNumbers(ComputerAnalysis& analysis);
 void FindLarangan(const GameState& state, ComputerAnalysis& analysis);
 void FindLarangan(const HandSets& sets, ComputerAnalysis& analysis);
 
-// HitungGaple ("count the gaple"): 1 when an end shows larangan, the computer holds the card
+// HitungGaple ("count the gaple"): true when an end shows larangan, the computer holds the card
 // joining the two active numbers (the first such in slot order), and after laying it the
-// computer's hand sum would still exceed the player's; otherwise 0.
-int HitungGaple(const GameState& state, const ComputerAnalysis& analysis);
-int HitungGaple(const GameState& state, const HandSets& sets, const ComputerAnalysis& analysis);
+// computer's hand sum would still exceed the player's.
+bool HitungGaple(const GameState& state, const ComputerAnalysis& analysis);
+bool HitungGaple(const GameState& state, const HandSets& sets, const ComputerAnalysis& analysis);
 
 // DangerFromActiveDouble: bahaya = v when the player holds v-v and an end shows v; otherwise
 // bahaya is left as it is.

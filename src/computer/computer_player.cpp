@@ -8,8 +8,6 @@ namespace tilvora {
 
 namespace {
 
-constexpr int kLevel2 = 2;
-
 using SlotOrder = std::array<int, kHandSize>;
 
 constexpr SlotOrder slotOrder(bool ascending)
@@ -101,7 +99,7 @@ private:
     std::optional<ComputerChoice> laranganDoubleOrRareNumber()
     {
         const int larangan = m_analysis.larangan;
-        if (m_gaple == 1) {
+        if (m_gaple) {
             const SlotSet doubles = m_hand & m_sets.doubles();
             return firstInScan(m_a1 == larangan ? doubles & m_sets.carrying(m_a0) : 0,
                                m_a0 == larangan ? doubles & m_sets.carrying(m_a1) : 0);
@@ -122,7 +120,7 @@ private:
     // Rule 3: a card for one end while the other end shows the gaple number.
     std::optional<ComputerChoice> besideLarangan()
     {
-        if (m_gaple != 0)
+        if (m_gaple)
             return std::nullopt;
         const SlotSet beside = (m_a1 == m_analysis.larangan ? heldCarrying(m_a0) : 0)
                                | (m_a0 == m_analysis.larangan ? heldCarrying(m_a1) : 0);
@@ -146,7 +144,7 @@ private:
             // Only a double of an end, or (without the gaple count) a non-double also carrying
             // the danger number, does anything; the others are passed over.
             SlotSet weighed = v == m_a0 || v == m_a1 ? withV & doubles : 0;
-            if (m_gaple == 0)
+            if (!m_gaple)
                 weighed |= withV & ~doubles & m_sets.carrying(m_analysis.bahaya);
             for (; weighed != 0; weighed &= weighed - 1) {
                 const int slot = lowestSlot(weighed);
@@ -166,7 +164,7 @@ private:
     // order, laid ones too: v becomes it at the first slot carrying v, and stays for the rest.
     std::optional<ComputerChoice> safeFromPlayersDoubles()
     {
-        if (m_gaple != 0)
+        if (m_gaple)
             return std::nullopt;  // no card of this rule may be laid
         // Only a card that fits an end may be laid; the danger number is set at the first of
         // them at or after its slot just as at the first of all the slots.
@@ -199,7 +197,7 @@ private:
     const int m_a1;
     const PlayerDoubles m_playerDoubles;
     ComputerAnalysis m_analysis;
-    int m_gaple = 0;
+    bool m_gaple = false;
 };
 
 // Rule 6, the whole of level 1: the first card that fits, in the move's direction.
@@ -215,17 +213,18 @@ std::optional<ComputerChoice> firstFit(GameState& state, const SlotOrder& order)
 
 }  // namespace
 
-std::optional<ComputerChoice> chooseComputerMove(GameState& state, int computerLevel, double r)
+std::optional<ComputerChoice> chooseComputerMove(GameState& state, ComputerLevel level, double r)
 {
     const SlotOrder& order = scanOrder(r);
-    if (computerLevel == kLevel2) {
+    if (level == ComputerLevel::Level2) {
         if (auto choice = Level2Move(state, &order == &kAscending).choose())
             return choice;
     }
     return firstFit(state, order);
 }
 
-std::optional<ComputerChoice> choosePlayerSeatMove(const GameState& state, int level, double r)
+std::optional<ComputerChoice> choosePlayerSeatMove(const GameState& state, ComputerLevel level,
+                                                   double r)
 {
     // Each hand moves to the other's slots in the same order; the rules read only the cards
     // and the two active numbers.

@@ -196,14 +196,18 @@ EventResult Controller::menu(MenuCommand command)
     case MenuCommand::PlayerLevel2:
         if (!menus.file)
             return disabled();
-        m_game.levelMenus().setPlayerLevel(command == MenuCommand::PlayerLevel1 ? 1 : 2);
+        m_game.levelMenus().setPlayerLevel(command == MenuCommand::PlayerLevel1
+                                               ? PlayerLevel::Level1
+                                               : PlayerLevel::Level2);
         m_game.deal().restart();  // a level change drops the game without recording it
         break;
     case MenuCommand::ComputerLevel1:
     case MenuCommand::ComputerLevel2:
         if (!menus.file)
             return disabled();
-        m_game.levelMenus().setComputerLevel(command == MenuCommand::ComputerLevel1 ? 1 : 2);
+        m_game.levelMenus().setComputerLevel(command == MenuCommand::ComputerLevel1
+                                                 ? ComputerLevel::Level1
+                                                 : ComputerLevel::Level2);
         m_game.deal().restart();
         break;
     case MenuCommand::NewGame:  // rg_Click

@@ -23,10 +23,10 @@ void Tutorial::StartTutorial()
 {
     TutorialState& tutorial = m_state.tutorial;
     tutorial.tutorialOn = true;
-    tutorial.tutorialFresh = 1;
-    tutorial.demoComputerNext = 0;
-    tutorial.demoRunning = 0;
-    tutorial.computerTurnHeld = 1;
+    tutorial.tutorialFresh = true;
+    tutorial.demoComputerNext = false;
+    tutorial.demoRunning = false;
+    tutorial.computerTurnHeld = true;
     m_deal.restart();  // the game in progress is dropped and not recorded
     m_model.menus.file = false;
     m_model.menus.scr = false;
@@ -44,11 +44,11 @@ void Tutorial::EndTutorial()
 {
     TutorialState& tutorial = m_state.tutorial;
     tutorial.tutorialOn = false;
-    tutorial.tutorialFresh = 0;
+    tutorial.tutorialFresh = false;
     m_model.menus = MenuView{};
-    tutorial.demoComputerNext = 0;
-    tutorial.demoRunning = 0;
-    tutorial.computerTurnHeld = 0;
+    tutorial.demoComputerNext = false;
+    tutorial.demoRunning = false;
+    tutorial.computerTurnHeld = false;
     if (m_model.focus == Focus::CmdHow)
         m_model.focus = Focus::None;
 }
@@ -67,12 +67,12 @@ void Tutorial::NextStep()
     tips::startAfresh(m_state.tipText);
 
     // A press during a demonstration only refreshes the tip: the card is still on its way.
-    if (tutorial.demoRunning == 1)
+    if (tutorial.demoRunning)
         return;
 
     // The computer's move is due, or its timed answer to the player's 0-0 card has not come
     // yet: it comes now, before any move of the player's is shown.
-    if (tutorial.demoComputerNext == 1 || m_state.computerReplyPending) {
+    if (tutorial.demoComputerNext || m_state.computerReplyPending) {
         m_state.tipText += tips::kComputerHasMoved;
         m_turns.komputer();
         return;
@@ -89,10 +89,10 @@ void Tutorial::NextStep()
     if (chosen < 0)
         return;  // nothing fits: there is no move to demonstrate
 
-    tutorial.openingJustLaid = 0;
-    tutorial.demoComputerNext = 1;
+    tutorial.openingJustLaid = false;
+    tutorial.demoComputerNext = true;
     stopTimer();
-    tutorial.demoRunning = 1;
+    tutorial.demoRunning = true;
     MouseMv();
 }
 
@@ -192,11 +192,11 @@ void Tutorial::DemoTick()
         tutorial.pointerFromNextButton = false;
         tutorial.lastDemoSlot = m_state.currentSlot;
         tutorial.lastDemoTopNumber = tutorial.demoTopNumber;
-        tutorial.demoRunning = 0;
-        tutorial.tutorialFresh = 0;
+        tutorial.demoRunning = false;
+        tutorial.tutorialFresh = false;
 
         const bool laid = layCurrentCard(m_state, m_model, m_effects);
-        m_state.statusText = turnText(texts::kComputersTurn);
+        setBanner(Banner::ComputersTurn);
         const Card& card = m_state.cards[m_state.currentSlot];
         m_state.tipText = tips::demonstratedCardTip(card.topNumber, card.bottomNumber);
         if (laid) {

@@ -1,5 +1,7 @@
 #include "model/effects.h"
 
+#include "model/texts.h"
+
 namespace tilvora {
 
 void Effects::startTimer(int intervalMs)
@@ -14,16 +16,16 @@ void Effects::stopTimer()
     m_host.stopTimer();
 }
 
-void Effects::showMessage(std::string_view text)
+void Effects::showMessage(MessageId message)
 {
     ++m_messageDepth;
-    m_host.showMessage(std::string(text));
+    m_host.showMessage(message, std::string(texts::messageText(message)));
     --m_messageDepth;
 }
 
-std::function<void(const std::string&)> Effects::messenger()
+std::function<void(MessageId)> Effects::messenger()
 {
-    return [this](const std::string& text) { showMessage(text); };
+    return [this](MessageId message) { showMessage(message); };
 }
 
 }  // namespace tilvora

@@ -8,7 +8,6 @@
 
 #include <functional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace tilvora {
@@ -25,10 +24,10 @@ public:
     void stopTimer();
 
     // A modal message; no other event may run a rule while it is open.
-    void showMessage(std::string_view text);
+    void showMessage(MessageId message);
     bool messageOpen() const { return m_messageDepth > 0; }
     // showMessage as a callback, for steps that may need to tell something.
-    std::function<void(const std::string&)> messenger();
+    std::function<void(MessageId)> messenger();
 
     void setPointer(int x, int y, const PointerAim& aim) { m_host.setPointer(x, y, aim); }
     void openUrl(const std::string& url) { m_host.openUrl(url); }

@@ -1,8 +1,16 @@
 #include "model/game_state.h"
 
+#include "model/texts.h"
+
 namespace tilvora {
 
-int GameState::NoMatchingCard(int from, int to) const
+void GameState::setBanner(Banner shown, bool clickNext)
+{
+    banner = shown;
+    statusText = texts::bannerText(shown, clickNext);
+}
+
+bool GameState::NoMatchingCard(int from, int to) const
 {
     // Every card is looked at, without an early return: which cards fit follows no pattern,
     // so a branch per card (or one to leave the loop) would mostly be mispredicted.
@@ -10,13 +18,13 @@ int GameState::NoMatchingCard(int from, int to) const
     unsigned matching = 0;
     for (int slot = from; slot <= to; ++slot) {
         const Card& card = cards[slot];
-        const unsigned held = 0u - static_cast<unsigned>(card.cardState == kInHand);
+        const unsigned held = 0u - static_cast<unsigned>(card.inHand());
         matching |= ((1u << card.topNumber) | (1u << card.bottomNumber)) & held;
     }
-    return (matching & ends) != 0 ? 0 : 1;
+    return (matching & ends) == 0;
 }
 
-int GameState::NoMatchingCard(Side side) const
+bool GameState::NoMatchingCard(Side side) const
 {
     const SlotRange range = slotsOf(side);
     return NoMatchingCard(range.first, range.last);

@@ -15,22 +15,22 @@ namespace tilvora {
 struct Card {
     int topNumber = 0;
     int bottomNumber = 0;
-    int cardState = kInHand;
+    CardState cardState = CardState::InHand;
     bool coverShown = false;  // only the computer's slots 14..27 ever set it
 
     bool isDouble() const { return topNumber == bottomNumber; }
     bool carries(int number) const { return topNumber == number || bottomNumber == number; }
-    bool inHand() const { return cardState == kInHand; }
+    bool inHand() const { return cardState == CardState::InHand; }
 };
 
 // The how-to-play tutorial's flags and its pointer glide, in pointer units.
 struct TutorialState {
     bool tutorialOn = false;
-    int tutorialFresh = 0;
-    int demoComputerNext = 0;
-    int demoRunning = 0;
-    int openingJustLaid = 1;
-    int computerTurnHeld = 0;
+    bool tutorialFresh = false;     // started, and no card demonstrated yet
+    bool demoComputerNext = false;  // NEXT brings the computer's move
+    bool demoRunning = false;       // a demonstrated card is on its way
+    bool openingJustLaid = true;    // no card demonstrated since the 0-0 card
+    bool computerTurnHeld = false;  // the turn timer's tick does not move for the computer
     double pointerStartX = layout::kNextButtonPointerX;  // a glide begun with the mouse
     double pointerStartY = layout::kNextButtonPointerY;
     double pointerOffsetX = 0;
@@ -56,29 +56,33 @@ struct GameState {
     PerSide<int> passCount{};                      // "No. of Pass"
     PerSide<int> handSum{};
 
-    int gameOver = 0;
-    int cardWasLaid = 0;
+    bool gameOver = false;
+    Outcome outcome = Outcome::None;  // how the game ended, written by the ending
+    bool cardWasLaid = false;
     int currentSlot = 0;
     int keyboardSlot = kSelectionAfterPass;
-    int firstDealDone = 0;
+    bool firstDealDone = false;
 
     // Ask the next placement for end 1 ("Left/Bottom").
-    int end1RequestedByPlayer = 0;
-    int end1RequestedByComputer = 0;
+    bool end1RequestedByPlayer = false;
+    bool end1RequestedByComputer = false;
 
     // Set from the player's card (or the player's 0-0 opening, or the pass notice's OK) until
     // the computer's turn starts; the player's card input is refused meanwhile.
     bool computerReplyPending = false;
 
-    std::string statusText;  // the banner
-    std::string tipText;     // the tips text; a line break is the single character 13
+    Banner banner = Banner::None;  // which banner is up
+    std::string statusText;        // its words, written with it by setBanner
+    std::string tipText;           // the tips text; a line break is the single character 13
 
     TutorialState tutorial;
 
-    // NoMatchingCard: 1 when no card in hand in slots from..to carries either active number,
-    // else 0.
-    int NoMatchingCard(int from, int to) const;
-    int NoMatchingCard(Side side) const;
+    // Put up a banner: which one, and its words; `clickNext` asks for the tutorial's words.
+    void setBanner(Banner shown, bool clickNext);
+
+    // NoMatchingCard: true when no card in hand in slots from..to carries either active number.
+    bool NoMatchingCard(int from, int to) const;
+    bool NoMatchingCard(Side side) const;
 
     // Whether the card fits at least one end (carries either active number).
     bool fits(int slot) const;

@@ -33,8 +33,9 @@ class Host {
 public:
     virtual ~Host() = default;
 
-    // A modal message with one OK button; returns when it has been answered.
-    virtual void showMessage(const std::string& text) = 0;
+    // A modal message with one OK button showing `text`; returns when it has been answered.
+    // `message` says which message it is, for a host that must tell them apart.
+    virtual void showMessage(MessageId message, const std::string& text) = 0;
 
     // The turn timer jam: the host calls Controller::tick() every interval while it runs.
     virtual void startTimer(int intervalMs) = 0;

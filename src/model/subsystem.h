@@ -5,11 +5,7 @@
 
 #include "model/effects.h"
 #include "model/game_state.h"
-#include "model/texts.h"
 #include "model/window_model.h"
-
-#include <string>
-#include <string_view>
 
 namespace tilvora {
 
@@ -27,22 +23,17 @@ protected:
 
     void startTimer(int intervalMs) { m_effects.startTimer(intervalMs); }
     void stopTimer() { m_effects.stopTimer(); }
-    void showMessage(std::string_view text) { m_effects.showMessage(text); }
+    void showMessage(MessageId message) { m_effects.showMessage(message); }
 
+    // Put up a banner; in the tutorial a turn's banner adds ". Click Next".
+    void setBanner(Banner banner) { m_state.setBanner(banner, m_state.tutorial.tutorialOn); }
     // The turn banner tanda, in front of the table.
-    void showBanner(std::string text)
+    void showBanner(Banner banner) { showBanner(banner, m_state.tutorial.tutorialOn); }
+    void showBanner(Banner banner, bool clickNext)
     {
-        m_state.statusText = std::move(text);
+        m_state.setBanner(banner, clickNext);
         m_model.bannerInFront = true;
         m_model.bannerShown = true;
-    }
-    // A turn's banner text; the tutorial adds ". Click Next".
-    std::string turnText(std::string_view text) const
-    {
-        std::string result(text);
-        if (m_state.tutorial.tutorialOn)
-            result += texts::kClickNextSuffix;
-        return result;
     }
 
     GameState& m_state;

@@ -4,6 +4,9 @@
 // entries, messages, banners and end-of-game and statistics labels. Both front ends read them
 // from here; the tips are composed in model/tips.h. A "&" in a caption marks the access key.
 
+#include "model/types.h"
+
+#include <string>
 #include <string_view>
 
 namespace tilvora::texts {
@@ -99,5 +102,62 @@ inline constexpr std::string_view kStartingMessage = "Starting with discarding 0
 inline constexpr std::string_view kAbortMessage = "Aborting makes you lose this game";
 inline constexpr std::string_view kComputerPassesMessage = "Computer Passes. It is now your turn.";
 inline constexpr std::string_view kResetMessage = "No. of Game has reached 999. Reset to 0 again.";
+
+// ---- Texts of the state -------------------------------------------------------------------
+
+// The words of a message.
+constexpr std::string_view messageText(MessageId message)
+{
+    switch (message) {
+    case MessageId::Starting:
+        return kStartingMessage;
+    case MessageId::Abort:
+        return kAbortMessage;
+    case MessageId::ComputerPasses:
+        return kComputerPassesMessage;
+    case MessageId::CountsReset:
+        break;
+    }
+    return kResetMessage;
+}
+
+// The words of a banner; `clickNext` is the tutorial's version of a turn's banner.
+inline std::string bannerText(Banner banner, bool clickNext)
+{
+    switch (banner) {
+    case Banner::None:
+        break;
+    case Banner::YourTurn:
+        return std::string(kYourTurn) + std::string(clickNext ? kClickNextSuffix : "");
+    case Banner::ComputersTurn:
+        return std::string(kComputersTurn) + std::string(clickNext ? kClickNextSuffix : "");
+    case Banner::ComputerPasses:
+        return std::string(kComputerPassesBanner);
+    case Banner::YouPass:
+        return std::string(kYouPass);
+    case Banner::ComputersTurnAgain:
+        return std::string(clickNext ? kComputersTurnClickNext : kComputersTurnAgain);
+    case Banner::GapleChoice:
+        return std::string(kGapleChooseOne);
+    }
+    return {};
+}
+
+// The result line akhir(5) for how the game ended; empty while it runs or once abandoned.
+constexpr std::string_view resultText(Outcome outcome)
+{
+    switch (outcome) {
+    case Outcome::Won:
+    case Outcome::DeadlockWon:
+        return kYouWin;
+    case Outcome::Lost:
+    case Outcome::DeadlockLost:
+        return kYouLose;
+    case Outcome::None:
+    case Outcome::Abandoned:
+        break;
+    }
+    return {};
+}
 
 }  // namespace tilvora::texts

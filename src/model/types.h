@@ -16,12 +16,54 @@ inline constexpr int kNone = 7;
 inline constexpr int kNoSelection = 15;         // nothing selected
 inline constexpr int kSelectionAfterPass = 13;  // set at a deal and after every pass
 
-// cardState codes.
-inline constexpr int kOnTable = 0;
-inline constexpr int kInHand = 1;
+// Where a card is: in its owner's hand or laid on the table.
+enum class CardState { OnTable, InHand };
 
 // In the counters side 0 is the computer and side 1 the player.
 enum class Side : int { Computer = 0, Player = 1 };
+
+// The player's level: at level 2 the computer's cards lie covered.
+enum class PlayerLevel { Level1, Level2 };
+// The computer's level: level 1 lays the first card that fits, level 2 plays by its rules.
+enum class ComputerLevel { Level1, Level2 };
+
+// The number a level goes by in the menus and the settings file.
+constexpr int levelNumber(PlayerLevel level)
+{
+    return level == PlayerLevel::Level1 ? 1 : 2;
+}
+constexpr int levelNumber(ComputerLevel level)
+{
+    return level == ComputerLevel::Level1 ? 1 : 2;
+}
+
+// How a game ended; None while it runs and before any deal.
+enum class Outcome { None, Won, Lost, DeadlockWon, DeadlockLost, Abandoned };
+
+// Whether the outcome counts as the player's win.
+constexpr bool playerWon(Outcome outcome)
+{
+    return outcome == Outcome::Won || outcome == Outcome::DeadlockWon;
+}
+
+// Which banner tanda is up; its words are GameState::statusText.
+enum class Banner {
+    None,                // nothing written yet
+    YourTurn,            // "Your Turn"
+    ComputersTurn,       // "Computer's Turn"
+    ComputerPasses,      // "Computer Passes!"
+    YouPass,             // "You Pass!"
+    ComputersTurnAgain,  // after the player's pass
+    GapleChoice,         // "'Gaple!'   Choose One"
+};
+
+// The modal messages of the system.
+enum class MessageId {
+    Starting,        // the deal begins with the 0-0 card
+    Abort,           // a running game is abandoned
+    ComputerPasses,  // the computer cannot move
+    CountsReset,     // the results counts reached 999 games
+};
 
 // End 0 is the "Right/Top" end of the line, end 1 the "Left/Bottom" end.
 inline constexpr int kEnd0 = 0;

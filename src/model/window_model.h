@@ -45,7 +45,7 @@ struct GapleChoiceView {
 // "You Have:", "Computer Has:", both hand sums and the result line are shown together.
 struct EndLabelsView {
     bool shown = false;
-    std::string result;  // "You win", "You lose" or ""
+    std::string result;  // texts::resultText of the game's outcome
     bool deadlockShown = false;
 };
 
@@ -116,8 +116,9 @@ struct WindowModel {
     bool mainEnabled = true;  // false while the pass notice or the statistics window is open
     GapleChoiceView gapleChoice;
 
-    int playerLevel = 1;    // the check mark is on "Level 1" or "Level 2"
-    int computerLevel = 1;  // on "Level &1" or "Level &2"
+    // The check marks on "Level 1" or "Level 2" and on "Level &1" or "Level &2".
+    PlayerLevel playerLevel = PlayerLevel::Level1;
+    ComputerLevel computerLevel = ComputerLevel::Level1;
     MenuView menus;
 
     int screenSetting = layout::kScreenSettingMax;  // the screen option scroll bar

@@ -57,13 +57,13 @@ Deal::Deal(GameState& state, WindowModel& model, Effects& effects, SettingsKeepe
 
 void Deal::restart()
 {
-    m_state.firstDealDone = 1;
+    m_state.firstDealDone = true;
     Form_Load();
 }
 
 void Deal::Form_Load()
 {
-    m_state.gameOver = 0;
+    m_state.gameOver = false;
     m_model.discardShown = true;
     for (CardView& card : m_model.cards)
         card.shown = false;
@@ -84,13 +84,14 @@ void Deal::Awal()
         m_random.reseed(clockSeedValue(localNow()));
 
     m_model.endLabels = EndLabelsView{};
+    m_state.outcome = Outcome::None;
     m_state.handSum = {};
     m_state.armLength = {0, 0};
     m_state.cardsLeft = {kHandSize, kHandSize};
     m_state.passCount = {};
     m_model.connectors = {layout::kConnectorParking[0], layout::kConnectorParking[1]};
-    m_state.end1RequestedByPlayer = 0;
-    m_state.end1RequestedByComputer = 0;
+    m_state.end1RequestedByPlayer = false;
+    m_state.end1RequestedByComputer = false;
     m_state.computerReplyPending = false;
     m_model.gapleChoice = GapleChoiceView{};
     if (m_model.infoWindow.okShown)
@@ -114,37 +115,37 @@ void Deal::Awal()
     // shows every card panel again, so the first deal's hands lie under its message while a
     // later deal's stay hidden until the message is answered.
     setScaleFactor(m_model, screenFactor(m_model.screenSetting, m_screen));
-    if (m_state.firstDealDone == 0) {
+    if (!m_state.firstDealDone) {
         for (CardView& card : m_model.cards)
             card.shown = true;
     }
 
     for (int slot = 0; slot < kSlotCount; ++slot) {
-        m_state.cards[slot].cardState = kInHand;
+        m_state.cards[slot].cardState = CardState::InHand;
         m_model.cards[slot].topColour = Colour::Green;
         m_model.cards[slot].bottomColour = Colour::Green;
     }
     m_state.keyboardSlot = kSelectionAfterPass;
 
-    const bool covered = m_model.playerLevel == 2;
+    const bool covered = m_model.playerLevel == PlayerLevel::Level2;
     for (int slot = kComputerSlots.first; slot <= kComputerSlots.last; ++slot)
         m_state.cards[slot].coverShown = covered;
 
-    showMessage(texts::kStartingMessage);
+    showMessage(MessageId::Starting);
 
     for (CardView& card : m_model.cards)
         card.shown = true;
 
     discard00();
 
-    if (m_state.cardWasLaid == 1)
+    if (m_state.cardWasLaid)
         startTimer(layout::kTurnInterval);
 }
 
 void Deal::discard00()
 {
     TutorialState& tutorial = m_state.tutorial;
-    tutorial.openingJustLaid = 1;
+    tutorial.openingJustLaid = true;
     m_state.tipText = tips::openingTip();
 
     int slot = 0;
@@ -156,7 +157,7 @@ void Deal::discard00()
     const TwipPoint from = m_model.cards[slot].place;
     const TwipPoint opening = layout::tablePlace(layout::kOpeningColumn, layout::kOpeningPosition);
     m_model.cards[slot].place = opening;
-    if (m_effects.showsGlides() && m_state.NoMatchingCard(Side::Player) == 0) {
+    if (m_effects.showsGlides() && !m_state.NoMatchingCard(Side::Player)) {
         if (auto path = glidePath(from, opening); !path.empty())
             m_effects.cardGlides(slot, path);
     }
@@ -164,8 +165,8 @@ void Deal::discard00()
     m_state.endCardSlot = {slot, slot};
     m_model.cards[slot].topColour = Colour::Green;
     m_model.cards[slot].bottomColour = Colour::Green;
-    m_state.cards[slot].cardState = kOnTable;
-    m_state.cardWasLaid = 1;
+    m_state.cards[slot].cardState = CardState::OnTable;
+    m_state.cardWasLaid = true;
     m_state.cards[slot].coverShown = false;
 
     m_model.discardCaption = texts::kDiscard;
@@ -173,23 +174,23 @@ void Deal::discard00()
 
     if (ownerOf(slot) == Side::Computer) {
         m_state.cardsLeft.computer = kHandSize - 1;
-        m_state.cardWasLaid = 0;
+        m_state.cardWasLaid = false;
         tips::GeneralTip(m_state.tipText, m_state.activeNumber[kEnd0], m_state.activeNumber[kEnd1]);
-        showBanner(turnText(texts::kYourTurn));
+        showBanner(Banner::YourTurn);
         m_turns.playerPassCheck();
     } else {
         m_state.cardsLeft.player = kHandSize - 1;
-        m_state.cardWasLaid = 1;
-        tutorial.computerTurnHeld = 0;
-        tutorial.demoComputerNext = 0;
-        showBanner(std::string(texts::kComputersTurn));
+        m_state.cardWasLaid = true;
+        tutorial.computerTurnHeld = false;
+        tutorial.demoComputerNext = false;
+        showBanner(Banner::ComputersTurn, false);  // even in the tutorial: no ". Click Next"
         m_state.tipText += tips::kComputerResponds;
         m_state.computerReplyPending = true;
     }
 
     m_state.keyboardSlot = kNoSelection;
 
-    if (tutorial.tutorialFresh == 1)
+    if (tutorial.tutorialFresh)
         startTimer(layout::kTurnInterval);
 }
 

@@ -34,7 +34,7 @@ public:
     void Awal();
     // discard00: lay the 0-0 card and hand the turn on.
     void discard00();
-    // firstDealDone = 1, then the program start again.
+    // firstDealDone set, then the program start again.
     void restart();
 
 private:

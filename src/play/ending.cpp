@@ -19,14 +19,21 @@ void Ending::Hitung()
 
 void Ending::handOverToComputer()
 {
-    showBanner(turnText(texts::kComputersTurn));
+    showBanner(Banner::ComputersTurn);
     startTimer(layout::kTurnInterval);
     m_state.computerReplyPending = true;
 }
 
-void Ending::recordResult(int mode)
+void Ending::recordResult(RecordMode mode)
 {
     RecordResult(m_storage, mode, m_effects.messenger());
+}
+
+void Ending::recordOutcome(Outcome outcome)
+{
+    m_state.outcome = outcome;
+    m_model.endLabels.result = texts::resultText(outcome);
+    recordResult(playerWon(outcome) ? RecordMode::CountWin : RecordMode::CountLoss);
 }
 
 void Ending::player_akhir()
@@ -38,9 +45,8 @@ void Ending::player_akhir()
     }
     if (m_state.tutorial.tutorialOn)
         m_steps.endTutorial();
-    m_model.endLabels.result = texts::kYouWin;
-    recordResult(kRecordWin);
-    m_state.gameOver = 1;
+    recordOutcome(Outcome::Won);
+    m_state.gameOver = true;
     Hitung();
     m_state.tipText = tips::playerWinsTip();
     akhirmain();
@@ -51,9 +57,8 @@ void Ending::computer_akhir()
     m_model.endLabels.deadlockShown = false;
     if (m_state.tutorial.tutorialOn)
         m_steps.endTutorial();
-    m_model.endLabels.result = texts::kYouLose;
-    recordResult(kRecordLoss);
-    m_state.gameOver = 1;
+    recordOutcome(Outcome::Lost);
+    m_state.gameOver = true;
     m_state.tipText = tips::computerWinsTip();
     Hitung();
     akhirmain();
@@ -71,17 +76,16 @@ void Ending::deadlock()
     if (player == computer)  // equal sums: strictly fewer cards wins, else the computer
         playerWins = m_state.cardsInHand(Side::Computer) > m_state.cardsInHand(Side::Player);
 
-    m_model.endLabels.result = playerWins ? texts::kYouWin : texts::kYouLose;
     m_model.endLabels.deadlockShown = true;
-    recordResult(playerWins ? kRecordWin : kRecordLoss);
-    m_state.gameOver = 1;
+    recordOutcome(playerWins ? Outcome::DeadlockWon : Outcome::DeadlockLost);
+    m_state.gameOver = true;
     m_state.tipText = tips::deadlockTip();
     akhirmain();
 }
 
 void Ending::akhirmain()
 {
-    m_state.gameOver = 1;
+    m_state.gameOver = true;
     stopTimer();
     m_state.computerReplyPending = false;
     m_model.discardShown = false;
@@ -96,10 +100,11 @@ void Ending::akhirmain()
 
 void Ending::abandonRunningGame()
 {
-    if (m_state.gameOver != 0)
+    if (m_state.gameOver)
         return;
-    showMessage(texts::kAbortMessage);
-    recordResult(kRecordLoss);
+    showMessage(MessageId::Abort);
+    m_state.outcome = Outcome::Abandoned;
+    recordResult(RecordMode::CountLoss);
 }
 
 }  // namespace tilvora

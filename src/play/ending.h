@@ -4,6 +4,7 @@
 // and leaving a game that still runs.
 
 #include "model/subsystem.h"
+#include "storage/results.h"
 #include "storage/storage.h"
 
 namespace tilvora {
@@ -32,12 +33,14 @@ public:
     void Hitung();
     // akhirmain ("end of play"): show the end of the game and stop play.
     void akhirmain();
-    // The abort notice and a loss, while a game runs.
+    // The abort notice and a loss, while a game runs: the game is abandoned.
     void abandonRunningGame();
 
 private:
     void handOverToComputer();
-    void recordResult(int mode);
+    void recordResult(RecordMode mode);
+    // The game's outcome in the state and on the result line, and its win or loss counted.
+    void recordOutcome(Outcome outcome);
 
     Storage& m_storage;
     Steps& m_steps;

@@ -16,18 +16,18 @@ Turns::Turns(GameState& state, WindowModel& model, Effects& effects, Random& ran
 void Turns::jam_Timer()
 {
     TutorialState& tutorial = m_state.tutorial;
-    if (tutorial.demoComputerNext == 1) {
-        if (tutorial.openingJustLaid != 1) {
+    if (tutorial.demoComputerNext) {
+        if (!tutorial.openingJustLaid) {
             m_steps.demoTick();
         } else {
-            showBanner(turnText(texts::kYourTurn));
-            tutorial.computerTurnHeld = 0;
+            showBanner(Banner::YourTurn);
+            tutorial.computerTurnHeld = false;
         }
         return;
     }
-    if (tutorial.computerTurnHeld != 0)
+    if (tutorial.computerTurnHeld)
         return;
-    m_state.statusText = turnText(texts::kYourTurn);
+    setBanner(Banner::YourTurn);
     komputer();
 }
 
@@ -37,19 +37,19 @@ void Turns::komputer()
     stopTimer();
     m_model.focus = Focus::Mulai;
 
-    if (m_state.NoMatchingCard(Side::Computer) == 1) {
+    if (m_state.NoMatchingCard(Side::Computer)) {
         ++m_state.passCount.computer;
-        if (m_state.NoMatchingCard(Side::Player) == 1) {
+        if (m_state.NoMatchingCard(Side::Player)) {
             m_ending.deadlock();
             return;
         }
         m_model.bannerInFront = true;
-        m_state.statusText = texts::kComputerPassesBanner;
+        setBanner(Banner::ComputerPasses);
         m_state.keyboardSlot = kSelectionAfterPass;
-        showMessage(texts::kComputerPassesMessage);
-        m_state.statusText = turnText(texts::kYourTurn);
+        showMessage(MessageId::ComputerPasses);
+        setBanner(Banner::YourTurn);
         if (m_state.tutorial.tutorialOn)
-            m_state.tutorial.demoComputerNext = 0;
+            m_state.tutorial.demoComputerNext = false;
         m_state.tipText =
             tips::computerPassTip(m_state.activeNumber[kEnd0], m_state.activeNumber[kEnd1]);
         lastmove();
@@ -57,8 +57,8 @@ void Turns::komputer()
     }
 
     if (m_state.tutorial.tutorialOn) {
-        m_state.tutorial.demoComputerNext = 0;
-        m_state.statusText = turnText(texts::kYourTurn);
+        m_state.tutorial.demoComputerNext = false;
+        setBanner(Banner::YourTurn);
     }
     computerMove();
     if (m_state.cardsLeft.computer != 0)
@@ -75,9 +75,9 @@ void Turns::computerMove()
         return;
     m_state.currentSlot = choice->slot;
     BukaCover();
-    m_state.end1RequestedByComputer = choice->end1Requested ? 1 : 0;
+    m_state.end1RequestedByComputer = choice->end1Requested;
     layCurrentCard(m_state, m_model, m_effects);
-    m_state.end1RequestedByComputer = 0;
+    m_state.end1RequestedByComputer = false;
 }
 
 void Turns::BukaCover()
@@ -87,16 +87,16 @@ void Turns::BukaCover()
 
 void Turns::playerPassCheck()
 {
-    if (m_state.NoMatchingCard(Side::Player) == 0)
+    if (!m_state.NoMatchingCard(Side::Player))
         return;
-    if (m_state.NoMatchingCard(Side::Computer) == 1) {
+    if (m_state.NoMatchingCard(Side::Computer)) {
         m_ending.deadlock();
         return;
     }
 
-    m_state.statusText = texts::kYouPass;
+    setBanner(Banner::YouPass);
     if (m_state.tutorial.tutorialOn)
-        m_state.tutorial.demoComputerNext = 1;
+        m_state.tutorial.demoComputerNext = true;
     m_state.keyboardSlot = kSelectionAfterPass;
     tips::appendPlayerPassTip(m_state.tipText, m_state.activeNumber[kEnd0],
                               m_state.activeNumber[kEnd1]);
@@ -127,8 +127,7 @@ void Turns::ctrcom_Click()
     m_model.bannerShown = true;
 
     startTimer(layout::kPassAgainInterval);
-    m_state.statusText = m_state.tutorial.tutorialOn ? texts::kComputersTurnClickNext
-                                                     : texts::kComputersTurnAgain;
+    setBanner(Banner::ComputersTurnAgain);
     m_state.tipText = tips::computerMovesAgainTip();
     ++m_state.passCount.player;
     m_state.computerReplyPending = true;
@@ -141,8 +140,8 @@ void Turns::lastmove()
         m_model.endLabels.deadlockShown = false;
         m_ending.computer_akhir();
     }
-    if (m_state.statusText != texts::kComputerPassesBanner && m_state.statusText != texts::kYouPass &&
-        m_state.NoMatchingCard(Side::Player) != 1 && m_state.NoMatchingCard(Side::Computer) != 1 &&
+    if (m_state.banner != Banner::ComputerPasses && m_state.banner != Banner::YouPass &&
+        !m_state.NoMatchingCard(Side::Player) && !m_state.NoMatchingCard(Side::Computer) &&
         m_state.cardsLeft.player != 0 && m_state.cardsLeft.computer != 0) {
         tips::GeneralTip(m_state.tipText, m_state.activeNumber[kEnd0], m_state.activeNumber[kEnd1]);
     }

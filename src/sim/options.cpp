@@ -70,7 +70,7 @@ ParsedOptions parseOptions(const std::vector<std::string>& args)
         } else if (name == "--computer-level") {
             if (value != "1" && value != "2")
                 return bad("--computer-level needs 1 or 2, not '" + value + "'");
-            options.computerLevel = value == "1" ? 1 : 2;
+            options.computerLevel = value == "1" ? ComputerLevel::Level1 : ComputerLevel::Level2;
         } else if (name == "--player") {
             const auto kind = playerKind(value);
             if (!kind)

@@ -2,6 +2,8 @@
 
 // The command line of tilvora-sim.
 
+#include "model/types.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -25,7 +27,7 @@ const char* playerName(PlayerKind kind);
 
 struct Options {
     std::uint64_t games = 0;   // --games N, required, at least 1
-    int computerLevel = 1;     // --computer-level, the game's own default
+    ComputerLevel computerLevel = ComputerLevel::Level1;  // --computer-level, the game's default
     PlayerKind player = PlayerKind::FirstFit;
     std::uint64_t seed = 1;    // --seed S
     unsigned threads = 1;      // --threads T

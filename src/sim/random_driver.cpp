@@ -20,7 +20,6 @@ namespace tilvora::sim {
 namespace {
 
 constexpr std::size_t kTrailLength = 24;
-constexpr std::string_view kDealMessage = "Starting with discarding 0-0 card.";
 
 // A broken check: carried out of the step to the report.
 struct Broken : std::runtime_error {
@@ -128,7 +127,7 @@ class Driver;
 class DriverHost final : public Host {
 public:
     explicit DriverHost(Driver& driver) : m_driver(driver) {}
-    void showMessage(const std::string& text) override;
+    void showMessage(MessageId message, const std::string& text) override;
     void startTimer(int) override {}
     void stopTimer() override {}
     void setPointer(int, int, const PointerAim&) override {}
@@ -177,7 +176,7 @@ private:
     EventResult send(Input input);
     void step();
     void checkTable() const;
-    void checkResults(int gameOverBefore, bool abandonable, bool clearing);
+    void checkResults(bool gameOverBefore, bool abandonable, bool clearing);
     void checkLiveness() const;
     [[noreturn]] void fail(const std::string& what) const { throw Broken(what); }
     void note(std::string event)
@@ -204,14 +203,21 @@ private:
     int m_resultsThisGame = 0;  // results recorded since the game was dealt
 };
 
-void DriverHost::showMessage(const std::string& text)
+void DriverHost::showMessage(MessageId message, const std::string& text)
 {
-    if (text == kDealMessage)
+    switch (message) {
+    case MessageId::Starting:
         ++deals;
-    else if (text == "Aborting makes you lose this game")
+        break;
+    case MessageId::Abort:
         ++aborts;
-    else if (text == texts::kResetMessage)
+        break;
+    case MessageId::CountsReset:
         ++resets;
+        break;
+    case MessageId::ComputerPasses:
+        break;
+    }
     m_driver.underMessage(text);
 }
 
@@ -389,16 +395,16 @@ void Driver::checkLiveness() const
         fail("the main window refuses input with no window open that gives it back");
     if (model.mainEnabled && dialog)
         fail("the main window takes input while the pass notice or the statistics window holds it");
-    if (state.gameOver != 0 || state.tutorial.tutorialOn)
+    if (state.gameOver || state.tutorial.tutorialOn)
         return;  // in the tutorial "NEXT >" brings every move
     if (state.computerReplyPending && !model.timer.running && !passNotice)
         fail("the computer is due but its reply is not scheduled");
     if (!state.computerReplyPending && !model.timer.running && !passNotice
-        && state.NoMatchingCard(Side::Player) == 1)
+        && state.NoMatchingCard(Side::Player))
         fail("the player is to move but holds no card that fits");
 }
 
-void Driver::checkResults(int gameOverBefore, bool abandonable, bool clearing)
+void Driver::checkResults(bool gameOverBefore, bool abandonable, bool clearing)
 {
     if (!m_storage.anomaly.empty())
         fail(m_storage.anomaly);
@@ -414,20 +420,20 @@ void Driver::checkResults(int gameOverBefore, bool abandonable, bool clearing)
              + " abort notices in one step");
     if (aborts == 1) {
         // New Game, Exit or closing the window left a running game: one loss.
-        if (!abandonable || gameOverBefore != 0)
+        if (!abandonable || gameOverBefore)
             fail("the abort notice came for a game that was not running");
         if (m_storage.losses != 1)
             fail("an abandoned game was not recorded as one loss");
         ++m_figures.gamesAbandoned;
     } else if (recorded == 1) {
         // Otherwise a result is the end of the game this step played out.
-        if (gameOverBefore != 0 || state.gameOver != 1 || dealt != 0)
+        if (gameOverBefore || !state.gameOver || dealt != 0)
             fail("a result was recorded for a game that neither ended nor was abandoned");
-        const std::string& result = m_controller->model().endLabels.result;
-        if ((m_storage.wins == 1) != (result == "You win"))
-            fail("the result recorded does not match the game's end \"" + result + "\"");
+        if ((m_storage.wins == 1) != playerWon(state.outcome))
+            fail("the result recorded does not match the game's end \""
+                 + m_controller->model().endLabels.result + "\"");
         ++m_figures.gamesEnded;
-    } else if (gameOverBefore == 0 && state.gameOver == 1 && dealt == 0) {
+    } else if (!gameOverBefore && state.gameOver && dealt == 0) {
         fail("a game ended without recording a result");
     }
     m_resultsThisGame += recorded;
@@ -436,7 +442,7 @@ void Driver::checkResults(int gameOverBefore, bool abandonable, bool clearing)
 
     // A new deal closes the game before it: dropped when it was running and nothing recorded.
     if (dealt > 0) {
-        if (gameOverBefore == 0 && recorded == 0)
+        if (!gameOverBefore && recorded == 0)
             ++m_figures.gamesDropped;
         m_figures.deals += static_cast<std::uint64_t>(dealt);
         m_resultsThisGame = 0;
@@ -449,7 +455,7 @@ void Driver::checkResults(int gameOverBefore, bool abandonable, bool clearing)
 void Driver::step()
 {
     const GameState before = m_controller->state();
-    const int gameOverBefore = before.gameOver;
+    const bool gameOverBefore = before.gameOver;
     const bool tutorialBefore = before.tutorial.tutorialOn;
     const bool passBefore = m_controller->model().infoWindow.okShown;
     const bool gapleBefore = m_controller->model().gapleChoice.open;
@@ -477,12 +483,12 @@ void Driver::step()
         ++m_figures.gapleChoices;
     if (!tutorialBefore && m_controller->state().tutorial.tutorialOn)
         ++m_figures.tutorialGames;
-    if (gameOverBefore == 0 && m_controller->state().gameOver == 1
+    if (!gameOverBefore && m_controller->state().gameOver
         && model.endLabels.deadlockShown)
         ++m_figures.deadlocks;
 
     if (m_host->quitRequested) {
-        if (gameOverBefore == 0 && aborts == 0)
+        if (!gameOverBefore && aborts == 0)
             fail("the program ended during a game without recording it");
         startProgram();
         m_figures.deals += static_cast<std::uint64_t>(m_host->deals);

@@ -56,7 +56,7 @@ std::string textReport(const Options& options, const Figures& f)
 {
     std::string text;
     text += format("%llu games: computer level %d against the %s player, seed %llu, %u thread%s\n",
-                   static_cast<unsigned long long>(f.games), options.computerLevel,
+                   static_cast<unsigned long long>(f.games), levelNumber(options.computerLevel),
                    playerName(options.player), static_cast<unsigned long long>(options.seed),
                    options.threads, options.threads == 1 ? "" : "s");
     text += format("computer wins   %.3f%% (95%% interval %.3f%% .. %.3f%%)\n",
@@ -75,7 +75,7 @@ std::string jsonReport(const Options& options, const Figures& f)
 {
     const nlohmann::json report = {
         {"games", f.games},
-        {"computerLevel", options.computerLevel},
+        {"computerLevel", levelNumber(options.computerLevel)},
         {"player", playerName(options.player)},
         {"seed", options.seed},
         {"threads", options.threads},

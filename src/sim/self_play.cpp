@@ -96,11 +96,12 @@ Totals& Totals::operator+=(const Totals& other)
 
 // ---- One seat ---------------------------------------------------------------------------
 
-SelfPlay::SelfPlay(int computerLevel, PlayerKind player)
+SelfPlay::SelfPlay(ComputerLevel computerLevel, PlayerKind player)
     : m_player(player), m_controller(m_host, m_storage, m_random, ScreenMetrics{}, AppInfo{})
 {
     // The files as a player who chose the computer's level would have left them.
-    m_storage.writeSettings(formatSettings(1, computerLevel, layout::kScreenSettingMax));
+    m_storage.writeSettings(
+        formatSettings(PlayerLevel::Level1, computerLevel, layout::kScreenSettingMax));
     CheckResultsFile(m_storage);
 }
 
@@ -130,7 +131,8 @@ int SelfPlay::choosePlayersCard()
     }
     case PlayerKind::Level1:
     case PlayerKind::Level2: {
-        const int level = m_player == PlayerKind::Level1 ? 1 : 2;
+        const ComputerLevel level =
+            m_player == PlayerKind::Level1 ? ComputerLevel::Level1 : ComputerLevel::Level2;
         const auto choice = choosePlayerSeatMove(state, level, m_playerRandom.next());
         if (!choice)
             return -1;
@@ -165,7 +167,7 @@ bool SelfPlay::play(std::uint64_t runSeed, std::uint64_t index, Totals& totals)
 
     const GameState& state = m_controller.state();
     const WindowModel& model = m_controller.model();
-    while (state.gameOver == 0) {
+    while (!state.gameOver) {
         if (++events > kMaxEventsPerGame)
             return fail("the game did not end");
         if (model.infoWindow.shown && model.infoWindow.okShown) {
@@ -190,7 +192,9 @@ bool SelfPlay::play(std::uint64_t runSeed, std::uint64_t index, Totals& totals)
                     + " results");
 
     ++totals.games;
-    totals.computerWins += model.endLabels.result == "You lose" ? 1 : 0;
+    const bool computerWon =
+        state.outcome == Outcome::Lost || state.outcome == Outcome::DeadlockLost;
+    totals.computerWins += computerWon ? 1 : 0;
     totals.deadlocks += model.endLabels.deadlockShown ? 1 : 0;
     totals.computerPasses += static_cast<std::uint64_t>(state.passCount.computer);
     totals.playerPasses += static_cast<std::uint64_t>(state.passCount.player);

@@ -16,7 +16,7 @@ namespace tilvora::sim {
 // Messages are answered at once; the model holds the timer's state and the driver ticks it.
 class QuietHost final : public Host {
 public:
-    void showMessage(const std::string&) override {}
+    void showMessage(MessageId, const std::string&) override {}
     void startTimer(int) override {}
     void stopTimer() override {}
     void setPointer(int, int, const PointerAim&) override {}
@@ -78,7 +78,7 @@ struct Totals {
 // One seat of the table and its games, as one desktop window would play them one after another.
 class SelfPlay {
 public:
-    SelfPlay(int computerLevel, PlayerKind player);
+    SelfPlay(ComputerLevel computerLevel, PlayerKind player);
 
     SelfPlay(const SelfPlay&) = delete;
     SelfPlay& operator=(const SelfPlay&) = delete;

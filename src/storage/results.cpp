@@ -113,11 +113,9 @@ std::string PadZeros(std::string_view text, std::size_t width)
     return std::string(width - text.size(), '0') + std::string(text);
 }
 
-void RecordResult(Storage& storage, int mode,
-                  const std::function<void(const std::string&)>& showMessage)
+void RecordResult(Storage& storage, RecordMode mode,
+                  const std::function<void(MessageId)>& showMessage)
 {
-    if (mode != kClearCounts && mode != kRecordWin && mode != kRecordLoss)
-        return;
     const std::optional<std::string> content = storage.readResults();
     if (!content)
         return;
@@ -126,15 +124,15 @@ void RecordResult(Storage& storage, int mode,
     if (counts.wins + counts.losses > 998) {
         counts = {};
         if (showMessage)
-            showMessage(std::string(texts::kResetMessage));
+            showMessage(MessageId::CountsReset);
     }
 
     // Both counts are written with three digits, so that a field that unscrambled short
     // still gives a file that reads back.
     std::string plain = "000000";
-    if (mode == kRecordWin)
+    if (mode == RecordMode::CountWin)
         plain = countText(counts.wins + 1) + countText(counts.losses);
-    else if (mode == kRecordLoss)
+    else if (mode == RecordMode::CountLoss)
         plain = countText(counts.wins) + countText(counts.losses + 1);
 
     storage.writeResults(ScrambleCode(plain) + tailOf(*content) + "\r\n");

@@ -3,7 +3,7 @@
 // The results file: the win and loss counts, three digits each, scrambled into twelve
 // characters, then any further characters (kept in place) and CR LF.
 
-#include "model/texts.h"
+#include "model/types.h"
 #include "storage/storage.h"
 
 #include <functional>
@@ -25,17 +25,15 @@ std::string UnscrambleCode(std::string_view code);
 // text with zeros in front to `width` characters; a longer or an empty text gives "".
 std::string PadZeros(std::string_view text, std::size_t width);
 
-// RecordResult modes.
-inline constexpr int kClearCounts = 0;
-inline constexpr int kRecordWin = 1;
-inline constexpr int kRecordLoss = 2;
+// What RecordResult does to the counts.
+enum class RecordMode { ClearCounts, CountWin, CountLoss };
 
-// RecordResult: count a win (1), a loss (2) or clear both (0); other modes do nothing. With
-// 999 or more games stored the counts are first zeroed and `showMessage` is called with
-// texts::kResetMessage before the file is written. When the file cannot be read nothing is recorded
-// and nothing is shown; when it cannot be written it keeps its old content.
-void RecordResult(Storage& storage, int mode,
-                  const std::function<void(const std::string&)>& showMessage);
+// RecordResult: count a win or a loss, or clear both counts. With 999 or more games stored the
+// counts are first zeroed and `showMessage` is called with MessageId::CountsReset before the
+// file is written. When the file cannot be read nothing is recorded and nothing is shown; when
+// it cannot be written it keeps its old content.
+void RecordResult(Storage& storage, RecordMode mode,
+                  const std::function<void(MessageId)>& showMessage);
 
 // CheckResultsFile: write the file afresh with the scrambled "000000" when it cannot be read;
 // a readable file is left as it is.

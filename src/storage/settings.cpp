@@ -14,9 +14,11 @@ char characterAt(std::string_view text, std::size_t index)
     return index < text.size() ? text[index] : '\0';
 }
 
-int levelFrom(char character)
+// A level's digit: "1" is level 1, any other character level 2.
+template <typename Level>
+Level levelFrom(char character)
 {
-    return character == '1' ? 1 : 2;
+    return character == '1' ? Level::Level1 : Level::Level2;
 }
 
 }  // namespace
@@ -41,8 +43,8 @@ LoadedSettings parseSettings(const std::optional<std::string>& content, Settings
         return loaded;
     const std::string_view text = *content;
 
-    loaded.settings.playerLevel = levelFrom(characterAt(text, 0));
-    loaded.settings.computerLevel = levelFrom(characterAt(text, 2));
+    loaded.settings.playerLevel = levelFrom<PlayerLevel>(characterAt(text, 0));
+    loaded.settings.computerLevel = levelFrom<ComputerLevel>(characterAt(text, 2));
 
     const int screen = leadingNumber(text.size() > 4 ? text.substr(4, 2) : std::string_view{});
     if (screen < layout::kScreenSettingMin || screen > layout::kScreenSettingMax)
@@ -52,10 +54,10 @@ LoadedSettings parseSettings(const std::optional<std::string>& content, Settings
     return loaded;
 }
 
-std::string formatSettings(int playerLevel, int computerLevel, int screenSetting)
+std::string formatSettings(PlayerLevel playerLevel, ComputerLevel computerLevel, int screenSetting)
 {
-    return std::to_string(playerLevel) + "/" + std::to_string(computerLevel) + "/"
-        + std::to_string(screenSetting) + "\r\n";
+    return std::to_string(levelNumber(playerLevel)) + "/"
+        + std::to_string(levelNumber(computerLevel)) + "/" + std::to_string(screenSetting) + "\r\n";
 }
 
 Settings LoadSettings(Storage& storage, Settings start)
@@ -67,7 +69,8 @@ Settings LoadSettings(Storage& storage, Settings start)
     return loaded.settings;
 }
 
-bool SaveSettings(Storage& storage, int playerLevel, int computerLevel, int screenSetting)
+bool SaveSettings(Storage& storage, PlayerLevel playerLevel, ComputerLevel computerLevel,
+                  int screenSetting)
 {
     return storage.writeSettings(formatSettings(playerLevel, computerLevel, screenSetting));
 }

@@ -4,6 +4,7 @@
 // the screen setting (70..99).
 
 #include "model/layout.h"
+#include "model/types.h"
 #include "storage/storage.h"
 
 #include <optional>
@@ -13,8 +14,8 @@
 namespace tilvora {
 
 struct Settings {
-    int playerLevel = 1;
-    int computerLevel = 1;
+    PlayerLevel playerLevel = PlayerLevel::Level1;
+    ComputerLevel computerLevel = ComputerLevel::Level1;
     int screenSetting = layout::kScreenSettingMax;
 
     bool operator==(const Settings&) const = default;
@@ -31,8 +32,8 @@ struct LoadedSettings {
 // in 70..99. Steps applied before a failure stay applied. An empty file counts as unreadable.
 LoadedSettings parseSettings(const std::optional<std::string>& content, Settings start = {});
 
-// The file's content for these values, e.g. "1/2/85\r\n".
-std::string formatSettings(int playerLevel, int computerLevel, int screenSetting);
+// The file's content for these values, e.g. "1/2/85\r\n": each level as its digit.
+std::string formatSettings(PlayerLevel playerLevel, ComputerLevel computerLevel, int screenSetting);
 
 // The content written afresh when the file cannot be read at start-up.
 inline constexpr std::string_view kInitialSettings = "1/1/99\r\n";
@@ -46,7 +47,8 @@ int leadingNumber(std::string_view text);
 Settings LoadSettings(Storage& storage, Settings start = {});
 
 // SaveSettings: write the file; false when it could not be written.
-bool SaveSettings(Storage& storage, int playerLevel, int computerLevel, int screenSetting);
+bool SaveSettings(Storage& storage, PlayerLevel playerLevel, ComputerLevel computerLevel,
+                  int screenSetting);
 
 // The settings in force for a run: read at every start, written at every change. A change
 // that could not be written still applies for the rest of the run.

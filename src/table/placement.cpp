@@ -59,13 +59,13 @@ Placement Cocok(GameState& state, WindowModel& model)
     Card& card = state.cards[slot];
 
     int end;
-    if (card.carries(state.activeNumber[kEnd0]) && state.end1RequestedByPlayer == 0 &&
-        state.end1RequestedByComputer == 0) {
+    if (card.carries(state.activeNumber[kEnd0]) && !state.end1RequestedByPlayer &&
+        !state.end1RequestedByComputer) {
         end = kEnd0;
     } else if (card.carries(state.activeNumber[kEnd1])) {
         end = kEnd1;
     } else {
-        state.cardWasLaid = 0;
+        state.cardWasLaid = false;
         return {};
     }
 
@@ -90,9 +90,9 @@ Placement Cocok(GameState& state, WindowModel& model)
         std::swap(card.topNumber, card.bottomNumber);
     state.activeNumber[end] = place.upward ? card.topNumber : card.bottomNumber;
 
-    state.cardWasLaid = 1;
-    card.cardState = kOnTable;
-    state.end1RequestedByPlayer = 0;
+    state.cardWasLaid = true;
+    card.cardState = CardState::OnTable;
+    state.end1RequestedByPlayer = false;
 
     Placement placement{true, end, model.cards[slot].place,
                         layout::tablePlace(place.column, place.position)};
@@ -108,7 +108,7 @@ bool layCurrentCard(GameState& state, WindowModel& model, Effects& effects)
     if (!placement.laid)
         return false;
     // No glide when the player holds no card that fits the new ends.
-    if (effects.showsGlides() && state.NoMatchingCard(Side::Player) == 0) {
+    if (effects.showsGlides() && !state.NoMatchingCard(Side::Player)) {
         if (auto path = glidePath(placement.from, placement.to); !path.empty())
             effects.cardGlides(state.currentSlot, path);
     }

@@ -34,7 +34,8 @@ struct Placement {
 // Cocok: lay the card in state.currentSlot at end 0, or at end 1 when it does not fit end 0 or
 // end 1 was requested; turn it so its matching number touches the line; update the active
 // number, the arm, the end card, the stacking, the colours and the connectors. A card that fits
-// neither end is not laid (cardWasLaid 0) and nothing changes. The caller stops the turn timer.
+// neither end is not laid (cardWasLaid false) and nothing changes. The caller stops the turn
+// timer.
 Placement Cocok(GameState& state, WindowModel& model);
 
 // Stop the turn timer, Cocok, and hint the card's glide while the player still holds a card

@@ -74,7 +74,7 @@ EventResult PlayerMove::mulai_Click()
             m_steps.playerCardLaid();
         }
     }
-    m_state.cardWasLaid = 0;
+    m_state.cardWasLaid = false;
     return EventResult::taken();
 }
 
@@ -112,7 +112,7 @@ void PlayerMove::openGapleChoice(int slot, bool withTips)
     GapleChoiceView& choice = m_model.gapleChoice;
     choice.open = true;
     m_model.bannerShown = true;
-    m_state.statusText = texts::kGapleChooseOne;
+    setBanner(Banner::GapleChoice);
     // Each button shows the number that both ends will show when it is pressed.
     choice.leftCaption = std::string(texts::kGapleButtonPrefix) + std::to_string(end0);
     choice.rightCaption = std::string(texts::kGapleButtonPrefix) + std::to_string(end1);
@@ -130,7 +130,7 @@ void PlayerMove::closeGapleChoice()
 
 void PlayerMove::kiri_Click()
 {
-    m_state.end1RequestedByPlayer = 1;
+    m_state.end1RequestedByPlayer = true;
     layGapleCard();
 }
 
@@ -154,7 +154,7 @@ void PlayerMove::canc_Click()
 {
     tips::startAfresh(m_state.tipText);
     tips::GeneralTip(m_state.tipText, m_state.activeNumber[kEnd0], m_state.activeNumber[kEnd1]);
-    m_state.statusText = turnText(texts::kYourTurn);
+    setBanner(Banner::YourTurn);
     closeGapleChoice();
 }
 

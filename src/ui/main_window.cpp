@@ -466,10 +466,10 @@ void MainWindow::renderMenus()
     m_screen->setEnabled(model.menus.scr);
     m_helpScreen->setEnabled(model.menus.helpscr);
     m_howTo->setEnabled(model.menus.how);
-    m_playerLevel[0]->setChecked(model.playerLevel == 1);
-    m_playerLevel[1]->setChecked(model.playerLevel == 2);
-    m_computerLevel[0]->setChecked(model.computerLevel == 1);
-    m_computerLevel[1]->setChecked(model.computerLevel == 2);
+    m_playerLevel[0]->setChecked(model.playerLevel == PlayerLevel::Level1);
+    m_playerLevel[1]->setChecked(model.playerLevel == PlayerLevel::Level2);
+    m_computerLevel[0]->setChecked(model.computerLevel == ComputerLevel::Level1);
+    m_computerLevel[1]->setChecked(model.computerLevel == ComputerLevel::Level2);
     menuBar()->setEnabled(model.mainEnabled);
 }
 

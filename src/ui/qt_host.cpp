@@ -44,7 +44,7 @@ QtHost::QtHost(HostWindow& window, Desktop& desktop, QObject* parent)
     connect(&m_jam, &QTimer::timeout, this, [this] { m_window.turnTimerFired(); });
 }
 
-void QtHost::showMessage(const std::string& text)
+void QtHost::showMessage(MessageId, const std::string& text)
 {
     // What the core has set so far shows under the box.
     m_window.renderNow();

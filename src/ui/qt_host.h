@@ -70,7 +70,7 @@ class QtHost final : public QObject, public Host {
 public:
     QtHost(HostWindow& window, Desktop& desktop, QObject* parent = nullptr);
 
-    void showMessage(const std::string& text) override;
+    void showMessage(MessageId message, const std::string& text) override;
     void startTimer(int intervalMs) override;
     void stopTimer() override;
     void setPointer(int x, int y, const PointerAim& aim) override;

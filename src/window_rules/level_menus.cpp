@@ -10,13 +10,13 @@ LevelMenus::LevelMenus(GameState& state, WindowModel& model, Effects& effects,
 {
 }
 
-void LevelMenus::setPlayerLevel(int level)
+void LevelMenus::setPlayerLevel(PlayerLevel level)
 {
     m_model.playerLevel = level;
     m_settings.save(settingsInForce(m_model));
 }
 
-void LevelMenus::setComputerLevel(int level)
+void LevelMenus::setComputerLevel(ComputerLevel level)
 {
     m_model.computerLevel = level;
     m_settings.save(settingsInForce(m_model));

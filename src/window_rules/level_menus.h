@@ -14,8 +14,8 @@ public:
     // pl1_Click, pl2_Click, cl1_Click, cl2_Click (the player's and the computer's level
     // entries): a level chosen and saved; the caller then restarts the game without recording
     // it.
-    void setPlayerLevel(int level);
-    void setComputerLevel(int level);
+    void setPlayerLevel(PlayerLevel level);
+    void setComputerLevel(ComputerLevel level);
 
 private:
     SettingsKeeper& m_settings;

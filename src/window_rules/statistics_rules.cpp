@@ -31,7 +31,7 @@ void StatisticsRules::ShowStatistics()
 
 void StatisticsRules::hapusrec_Click()
 {
-    RecordResult(m_storage, kClearCounts, m_effects.messenger());
+    RecordResult(m_storage, RecordMode::ClearCounts, m_effects.messenger());
     ShowStatistics();
 }
 

@@ -44,11 +44,13 @@ inline bool startsWith(const std::string& text, const std::string& prefix)
 }
 
 // Writes the settings file before the session starts, so that the first deal is at these
-// levels.
+// levels, each given by its number.
 inline void writeLevels(const std::filesystem::path& folder, int playerLevel, int computerLevel)
 {
     std::ofstream out(folder / kSettingsFileName, std::ios::binary);
-    out << formatSettings(playerLevel, computerLevel, layout::kScreenSettingMax);
+    out << formatSettings(playerLevel == 1 ? PlayerLevel::Level1 : PlayerLevel::Level2,
+                          computerLevel == 1 ? ComputerLevel::Level1 : ComputerLevel::Level2,
+                          layout::kScreenSettingMax);
 }
 
 // One session on its own data folder.

@@ -14,7 +14,7 @@ TEST(CliHost, effectsBecomeProtocolLinesInOrder)
 {
     std::ostringstream out;
     CliHost host(out);
-    host.showMessage("Computer Passes. It is now your turn.");
+    host.showMessage(MessageId::ComputerPasses, "Computer Passes. It is now your turn.");
     host.setPointer(220, -3, PointerAim{});
     host.startTimer(1000);
     host.stopTimer();
@@ -33,7 +33,7 @@ TEST(CliHost, lineBreaksInATextStayOnOneLine)
 {
     std::ostringstream out;
     CliHost host(out);
-    host.showMessage("one\rtwo\nthree");
+    host.showMessage(MessageId::Starting, "one\rtwo\nthree");
     EXPECT_EQ(out.str(), "message one\\rtwo\\nthree\n");
 }
 
@@ -42,9 +42,9 @@ TEST(CliHost, nothingFollowsExit)
 {
     std::ostringstream out;
     CliHost host(out);
-    host.showMessage("Aborting makes you lose this game");
+    host.showMessage(MessageId::Abort, "Aborting makes you lose this game");
     host.quit();
-    host.showMessage("late");
+    host.showMessage(MessageId::CountsReset, "late");
     host.setPointer(1, 2, PointerAim{});
     host.openUrl("https://tilvora.example/");
     host.printLine("{}");

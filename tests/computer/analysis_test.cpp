@@ -111,7 +111,7 @@ TEST(FindLaranganTest, findsTheHighestGapleNumberTheComputerHolds)
     }
 }
 
-// 1 only when an end shows larangan, the computer holds the card joining both ends, and its
+// True only when an end shows larangan, the computer holds the card joining both ends, and its
 // hand sum without that card still exceeds the player's.
 TEST(HitungGapleTest, weighsTheJoiningCardAgainstThePlayersSum)
 {
@@ -119,25 +119,25 @@ TEST(HitungGapleTest, weighsTheJoiningCardAgainstThePlayersSum)
         const char* name;
         Position position;
         int larangan;
-        int expected;
+        bool expected;
     };
     const std::vector<Case> cases = {
         // Computer 3-5 + 6-6 + 2-4 = 26, without 3-5: 18.
-        {"sum greater", {"6-5 0-6", "3-5 6-6 2-4", "", 3, 5}, 5, 1},
-        {"sum greater, card turned", {"6-5 0-6", "5-3 6-6 2-4", "", 3, 5}, 5, 1},
-        {"larangan at end 0", {"6-5 0-6", "3-5 6-6 2-4", "", 3, 5}, 3, 1},
-        {"sums equal", {"6-5 0-6 0-1", "3-5 6-6 2-4", "", 3, 5}, 5, 0},
-        {"sum smaller", {"6-5 0-6 0-2", "3-5 6-6 2-4", "", 3, 5}, 5, 0},
-        {"joining card absent", {"0-1", "3-4 6-6 2-4", "", 3, 5}, 5, 0},
-        {"joining card with the player", {"3-5", "6-6 2-4 4-5", "", 3, 5}, 5, 0},
-        {"joining card already laid", {"0-1", "*3-5 6-6 2-4", "", 3, 5}, 5, 0},
-        {"larangan at neither end", {"0-1", "3-5 6-6 2-4", "", 3, 5}, 4, 0},
-        {"no larangan", {"0-1", "3-5 6-6 2-4", "", 3, 5}, kNone, 0},
-        {"both ends equal: the double joins", {"0-1", "4-5 4-4 6-6", "", 4, 4}, 4, 1},
-        {"both ends equal, no double", {"0-1", "4-5 3-4 6-6", "", 4, 4}, 4, 0},
-        {"laid player cards are not in the sum", {"*6-6 6-5", "3-5 6-6 2-4", "", 3, 5}, 5, 1},
+        {"sum greater", {"6-5 0-6", "3-5 6-6 2-4", "", 3, 5}, 5, true},
+        {"sum greater, card turned", {"6-5 0-6", "5-3 6-6 2-4", "", 3, 5}, 5, true},
+        {"larangan at end 0", {"6-5 0-6", "3-5 6-6 2-4", "", 3, 5}, 3, true},
+        {"sums equal", {"6-5 0-6 0-1", "3-5 6-6 2-4", "", 3, 5}, 5, false},
+        {"sum smaller", {"6-5 0-6 0-2", "3-5 6-6 2-4", "", 3, 5}, 5, false},
+        {"joining card absent", {"0-1", "3-4 6-6 2-4", "", 3, 5}, 5, false},
+        {"joining card with the player", {"3-5", "6-6 2-4 4-5", "", 3, 5}, 5, false},
+        {"joining card already laid", {"0-1", "*3-5 6-6 2-4", "", 3, 5}, 5, false},
+        {"larangan at neither end", {"0-1", "3-5 6-6 2-4", "", 3, 5}, 4, false},
+        {"no larangan", {"0-1", "3-5 6-6 2-4", "", 3, 5}, kNone, false},
+        {"both ends equal: the double joins", {"0-1", "4-5 4-4 6-6", "", 4, 4}, 4, true},
+        {"both ends equal, no double", {"0-1", "4-5 3-4 6-6", "", 4, 4}, 4, false},
+        {"laid player cards are not in the sum", {"*6-6 6-5", "3-5 6-6 2-4", "", 3, 5}, 5, true},
         {"laid computer cards are not in the sum",
-         {"6-5 0-6 0-1", "3-5 6-6 2-4 *5-6", "", 3, 5}, 5, 0},
+         {"6-5 0-6 0-1", "3-5 6-6 2-4 *5-6", "", 3, 5}, 5, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

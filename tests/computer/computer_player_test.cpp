@@ -43,7 +43,7 @@ std::string caseName(const ::testing::TestParamInfo<MoveCase>& info)
     return name;
 }
 
-void expectChoice(const MoveCase& c, int level)
+void expectChoice(const MoveCase& c, ComputerLevel level)
 {
     GameState state = buildPosition(c.position);
     const auto choice = chooseComputerMove(state, level, c.r);
@@ -169,7 +169,7 @@ class Level2Test : public ::testing::TestWithParam<MoveCase> {};
 // Level 2 lays the card of the first of its rules that accepts one, at the end that rule asks.
 TEST_P(Level2Test, laysTheCardOfTheFirstRuleThatAcceptsOne)
 {
-    expectChoice(GetParam(), 2);
+    expectChoice(GetParam(), ComputerLevel::Level2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rules, Level2Test, ::testing::ValuesIn(kLevel2Cases), caseName);
@@ -178,7 +178,7 @@ INSTANTIATE_TEST_SUITE_P(Rules, Level2Test, ::testing::ValuesIn(kLevel2Cases), c
 TEST(Level2MoveTest, rareNumberEndShowsTheRareNumberAfterTheMove)
 {
     GameState state = buildPosition({kNoFives, "2-4 1-5 3-6", "0-3 3-4 0-1", 4, 1});
-    const auto choice = chooseComputerMove(state, 2, kUp);
+    const auto choice = chooseComputerMove(state, ComputerLevel::Level2, kUp);
     ASSERT_TRUE(choice.has_value());
     ASSERT_TRUE(layCard(state, choice->slot, choice->end1Requested));
     EXPECT_EQ(state.activeNumber[kEnd1], 5);
@@ -209,12 +209,14 @@ class Level1Test : public ::testing::TestWithParam<MoveCase> {};
 // Level 1 lays the first card that fits, scanning in the direction the move's draw picks.
 TEST_P(Level1Test, laysTheFirstFitInTheDrawnDirection)
 {
-    expectChoice(GetParam(), 1);
+    expectChoice(GetParam(), ComputerLevel::Level1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Scans, Level1Test, ::testing::ValuesIn(kLevel1Cases), caseName);
 
 // Both levels -------------------------------------------------------------------------------
+
+constexpr ComputerLevel kBothLevels[] = {ComputerLevel::Level1, ComputerLevel::Level2};
 
 void expectUnchangedButCurrentSlot(const GameState& before, const GameState& after)
 {
@@ -246,10 +248,10 @@ TEST(ComputerMoveTest, alwaysChoosesACardThatCanBeLaid)
         if (!position)
             continue;
         ++positions;
-        for (const int level : {1, 2}) {
+        for (const ComputerLevel level : kBothLevels) {
             for (const double r : {0.2, 0.8}) {
                 SCOPED_TRACE(::testing::Message() << "position " << positions << " level "
-                                                  << level << " r " << r);
+                                                  << levelNumber(level) << " r " << r);
                 GameState state = *position;
                 const auto choice = chooseComputerMove(state, level, r);
                 ASSERT_TRUE(choice.has_value());
@@ -268,8 +270,8 @@ TEST(ComputerMoveTest, alwaysChoosesACardThatCanBeLaid)
 // With no card that fits, neither level invents a move.
 TEST(ComputerMoveTest, choosesNothingWhenNoCardFits)
 {
-    for (const int level : {1, 2}) {
-        SCOPED_TRACE(level);
+    for (const ComputerLevel level : kBothLevels) {
+        SCOPED_TRACE(levelNumber(level));
         GameState state = buildPosition({"2-2", "3-4 *5-6 4-4", "0-5 0-6", 5, 6});
         const GameState before = state;
         EXPECT_FALSE(chooseComputerMove(state, level, kUp).has_value());
@@ -293,7 +295,8 @@ GameState exchangeHands(const GameState& state)
 // card, now in the player's slot, at the same end, read from the other hand.
 TEST(PlayerSeatMoveTest, makesTheComputersChoiceWithTheHandsExchanged)
 {
-    for (const auto& [level, cases] : {std::pair{2, &kLevel2Cases}, std::pair{1, &kLevel1Cases}}) {
+    for (const auto& [level, cases] : {std::pair{ComputerLevel::Level2, &kLevel2Cases},
+                                       std::pair{ComputerLevel::Level1, &kLevel1Cases}}) {
         for (const MoveCase& c : *cases) {
             SCOPED_TRACE(c.name);
             const GameState state = exchangeHands(buildPosition(c.position));
@@ -313,8 +316,8 @@ TEST(PlayerSeatMoveTest, makesTheComputersChoiceWithTheHandsExchanged)
 TEST(PlayerSeatMoveTest, choosesNothingWhenNoPlayersCardFits)
 {
     const GameState state = exchangeHands(buildPosition({"2-2", "3-4 *5-6 4-4", "0-5 0-6", 5, 6}));
-    for (const int level : {1, 2})
-        EXPECT_FALSE(choosePlayerSeatMove(state, level, kUp).has_value()) << level;
+    for (const ComputerLevel level : kBothLevels)
+        EXPECT_FALSE(choosePlayerSeatMove(state, level, kUp).has_value()) << levelNumber(level);
 }
 
 }  // namespace
@@ -341,7 +344,7 @@ GameState scatteredPosition(std::mt19937_64& rng)
             // Either way up: the rules read top and bottom apart.
             const bool flipped = percent(rng) < 50;
             state.cards[slots[n++]] = {flipped ? u : t, flipped ? t : u,
-                                       laid ? kOnTable : kInHand, false};
+                                       laid ? CardState::OnTable : CardState::InHand, false};
         }
     }
     std::uniform_int_distribution<int> number(0, 6);
@@ -362,16 +365,16 @@ TEST(Level2MoveTest, agreesWithTheRulesReadCardByCard)
         ComputerAnalysis analysis;
         CountNumbers(position, analysis);
         FindLarangan(position, analysis);
-        gapleCounted += HitungGaple(position, analysis);
+        gapleCounted += HitungGaple(position, analysis) ? 1 : 0;
         for (const double r : {0.2, 0.8}) {
             SCOPED_TRACE(::testing::Message() << "position " << k << " r " << r);
             GameState expectedState = position;
             auto expected = card_by_card::level2(expectedState, 2 * r > 1);
             chosenByTheRules += expected ? 1 : 0;
             if (!expected)
-                expected = chooseComputerMove(expectedState, 1, r);
+                expected = chooseComputerMove(expectedState, ComputerLevel::Level1, r);
             GameState state = position;
-            const auto choice = chooseComputerMove(state, 2, r);
+            const auto choice = chooseComputerMove(state, ComputerLevel::Level2, r);
             ASSERT_EQ(choice.has_value(), expected.has_value());
             if (choice) {
                 EXPECT_EQ(choice->slot, expected->slot);

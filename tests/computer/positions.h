@@ -45,7 +45,8 @@ inline void putCards(GameState& state, std::vector<bool>& taken, const std::stri
             const bool laid = laidOnly || token.front() == '*';
             const std::string pair = token.front() == '*' ? token.substr(1) : token;
             assert(pair.size() == 3 && pair[1] == '-');
-            state.cards[slot] = {pair[0] - '0', pair[2] - '0', laid ? kOnTable : kInHand, false};
+            state.cards[slot] = {pair[0] - '0', pair[2] - '0',
+                                 laid ? CardState::OnTable : CardState::InHand, false};
             taken[slot] = true;
         }
         slot += step;
@@ -58,7 +59,7 @@ inline GameState buildPosition(const Position& position)
 {
     GameState state;
     for (Card& card : state.cards)
-        card = {0, 0, kOnTable, false};
+        card = {0, 0, CardState::OnTable, false};
     std::vector<bool> taken(kSlotCount, false);
     detail::putCards(state, taken, position.player, kPlayerSlots.first, kPlayerSlots.last, false);
     detail::putCards(state, taken, position.computer, kComputerSlots.first, kComputerSlots.last,
@@ -91,7 +92,7 @@ inline bool layCard(GameState& state, int slot, bool end1Requested)
     if (!card.carries(matching))
         return false;
     state.activeNumber[end] = card.topNumber == matching ? card.bottomNumber : card.topNumber;
-    card.cardState = kOnTable;
+    card.cardState = CardState::OnTable;
     --state.cardsLeft[ownerOf(slot)];
     return true;
 }
@@ -111,22 +112,22 @@ inline std::optional<GameState> randomComputerTurn(std::mt19937_64& rng, int pli
     for (int t = 0; t <= 6; ++t) {
         for (int u = t; u <= 6; ++u) {
             const int slot = slots[n++];
-            state.cards[slot] = {t, u, kInHand, false};
+            state.cards[slot] = {t, u, CardState::InHand, false};
             if (t == 0 && u == 0)
                 openingSlot = slot;
         }
     }
-    state.cards[openingSlot].cardState = kOnTable;
+    state.cards[openingSlot].cardState = CardState::OnTable;
     state.activeNumber = {0, 0};
     Side toMove = ownerOf(openingSlot) == Side::Player ? Side::Computer : Side::Player;
     state.cardsLeft[ownerOf(openingSlot)] -= 1;
 
     for (int ply = 0; ply < 200; ++ply) {
-        const bool blocked = state.NoMatchingCard(Side::Player) == 1
-                             && state.NoMatchingCard(Side::Computer) == 1;
+        const bool blocked = state.NoMatchingCard(Side::Player)
+                             && state.NoMatchingCard(Side::Computer);
         if (blocked || state.cardsLeft.player == 0 || state.cardsLeft.computer == 0)
             return std::nullopt;
-        if (ply >= plies && toMove == Side::Computer && state.NoMatchingCard(Side::Computer) == 0)
+        if (ply >= plies && toMove == Side::Computer && !state.NoMatchingCard(Side::Computer))
             return state;
 
         std::vector<int> fitting;

@@ -32,7 +32,7 @@ GameRecord playOneGame(std::uint64_t seed, int computerLevel, int playerLevel)
     const GameState& s = controller.state();
     const WindowModel& m = controller.model();
     GameRecord record;
-    while (s.gameOver == 0 && record.events < 500) {
+    while (!s.gameOver && record.events < 500) {
         ++record.events;
         EXPECT_EQ(s.cardsLeft.player, s.cardsInHand(Side::Player));
         if (m.infoWindow.okShown) {
@@ -50,7 +50,7 @@ GameRecord playOneGame(std::uint64_t seed, int computerLevel, int playerLevel)
         }
         EXPECT_EQ(s.cardsLeft.computer, s.cardsInHand(Side::Computer));
     }
-    EXPECT_EQ(s.gameOver, 1) << "seed " << seed;
+    EXPECT_TRUE(s.gameOver) << "seed " << seed;
     EXPECT_FALSE(m.timer.running);
     record.counts = UnscrambleCode(storage.results.value_or("").substr(0, 12));
     return record;

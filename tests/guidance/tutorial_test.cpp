@@ -25,8 +25,8 @@ protected:
         TutorialState& tutorial = state().tutorial;
         tutorial = TutorialState{};
         tutorial.tutorialOn = true;
-        tutorial.tutorialFresh = 1;
-        tutorial.computerTurnHeld = 1;
+        tutorial.tutorialFresh = true;
+        tutorial.computerTurnHeld = true;
         host.pointers.clear();
     }
 
@@ -35,7 +35,7 @@ protected:
     {
         random.draws = {0.75};  // the forward scan
         ASSERT_FALSE(controller.clickNext().ignored);
-        ASSERT_EQ(state().tutorial.demoRunning, 1);
+        ASSERT_TRUE(state().tutorial.demoRunning);
         state().tutorial.pointerOffsetX = offsetX;
         state().tutorial.pointerOffsetY = offsetY;
     }
@@ -56,10 +56,10 @@ protected:
 TEST_F(TutorialTest, startingTheTutorialDisablesTheMenusAndDropsTheGameUnrecorded)
 {
     controller.start();
-    ASSERT_EQ(controller.state().gameOver, 0);
+    ASSERT_FALSE(controller.state().gameOver);
     controller.menu(MenuCommand::HowTo);
     EXPECT_TRUE(state().tutorial.tutorialOn);
-    EXPECT_EQ(state().tutorial.tutorialFresh, 1);
+    EXPECT_TRUE(state().tutorial.tutorialFresh);
     EXPECT_FALSE(model().menus.file);
     EXPECT_FALSE(model().menus.scr);
     EXPECT_FALSE(model().menus.helpscr);
@@ -79,9 +79,9 @@ TEST_F(TutorialTest, demonstrationGlidesBlinksTwiceAndLaysTheCardOnTickNPlusTen)
     EXPECT_EQ(model().cards[1].topColour, Colour::Red);  // its 0 matches end 0
 
     auto moves = tickDemo(34);
-    EXPECT_EQ(state().cards[1].cardState, kInHand);
+    EXPECT_EQ(state().cards[1].cardState, CardState::InHand);
     moves.push_back(tickDemo(1).front());
-    EXPECT_EQ(state().cards[1].cardState, kOnTable);
+    EXPECT_EQ(state().cards[1].cardState, CardState::OnTable);
 
     const std::pair<int, int> target{112 + 150, 230 + 200};
     const std::pair<int, int> away{5000, 5000};
@@ -106,8 +106,8 @@ TEST_F(TutorialTest, demonstrationGlidesBlinksTwiceAndLaysTheCardOnTickNPlusTen)
     EXPECT_EQ(state().cardsLeft.player, 2);
     EXPECT_EQ(state().statusText, "Computer's Turn. Click Next");
     EXPECT_EQ(state().tipText, "You have just discarded card 3-0. Now computer's turn to discard his card.");
-    EXPECT_EQ(state().tutorial.demoRunning, 0);
-    EXPECT_EQ(state().tutorial.tutorialFresh, 0);
+    EXPECT_FALSE(state().tutorial.demoRunning);
+    EXPECT_FALSE(state().tutorial.tutorialFresh);
     EXPECT_EQ(state().tutorial.pointerStartX, 112 + 150);
     EXPECT_EQ(state().tutorial.pointerStartY, 230 + 200);
 }
@@ -128,7 +128,7 @@ TEST_F(TutorialTest, shortGlideSkipsGlidingAndLaysOnTickTen)
             EXPECT_TRUE(at.empty()) << tick;
         }
     }
-    EXPECT_EQ(state().cards[0].cardState, kOnTable);
+    EXPECT_EQ(state().cards[0].cardState, CardState::OnTable);
 }
 
 // "NEXT >" during a demonstration only refreshes the tip: the computer does not move and the
@@ -146,9 +146,9 @@ TEST_F(TutorialTest, nextDuringADemonstrationOnlyRefreshesTheTip)
     EXPECT_EQ(state().tutorial.pointerStep, 10);
     EXPECT_EQ(state().cardsLeft.computer, 2);
     tickDemo(24);
-    EXPECT_EQ(state().cards[0].cardState, kInHand);
+    EXPECT_EQ(state().cards[0].cardState, CardState::InHand);
     tickDemo(1);
-    EXPECT_EQ(state().cards[0].cardState, kOnTable);
+    EXPECT_EQ(state().cards[0].cardState, CardState::OnTable);
 }
 
 // In the tutorial the keyboard lays no card, as the double-click lays none: the demonstration
@@ -167,7 +167,7 @@ TEST_F(TutorialTest, keysLayNoCardWhileTheTutorialDemonstrates)
         EXPECT_FALSE(model().gapleChoice.open);
     }
     tickDemo(40);
-    EXPECT_EQ(state().cards[1].cardState, kOnTable);  // 0-3, the demonstrated card
+    EXPECT_EQ(state().cards[1].cardState, CardState::OnTable);  // 0-3, the demonstrated card
     EXPECT_EQ(state().cardsLeft.player, 2);
     EXPECT_EQ(state().cardsInHand(Side::Player), 2);
 }
@@ -190,9 +190,9 @@ TEST_F(TutorialTest, nextBeforeTheComputersTimedAnswerBringsTheAnswerFirst)
 {
     startTutorial({{0, 3}, {1, 2}}, {{0, 6}, {4, 4}}, 0, 0);
     state().computerReplyPending = true;
-    state().tutorial.computerTurnHeld = 0;
+    state().tutorial.computerTurnHeld = false;
     controller.clickNext();
-    EXPECT_EQ(state().tutorial.demoRunning, 0);
+    EXPECT_FALSE(state().tutorial.demoRunning);
     EXPECT_EQ(state().cardsLeft.computer, 1);
     EXPECT_EQ(state().cardsLeft.player, 2);
 }
@@ -201,10 +201,10 @@ TEST_F(TutorialTest, demonstrationWithNoFittingCardLaysNothing)
 {
     startTutorial({{5, 5}, {1, 2}}, {{3, 6}, {4, 4}}, 0, 0);
     controller.clickNext();
-    EXPECT_EQ(state().tutorial.demoRunning, 0);
+    EXPECT_FALSE(state().tutorial.demoRunning);
     tickDemo(20);
     EXPECT_EQ(state().cardsLeft.player, 2);
-    EXPECT_EQ(state().cards[0].cardState, kInHand);
+    EXPECT_EQ(state().cards[0].cardState, CardState::InHand);
 }
 
 TEST_F(TutorialTest, stopOrRestartMidDemonstrationLeavesNothingPending)
@@ -217,7 +217,7 @@ TEST_F(TutorialTest, stopOrRestartMidDemonstrationLeavesNothingPending)
             controller.clickStop();
         else
             controller.menu(MenuCommand::HowTo);
-        EXPECT_EQ(state().tutorial.demoRunning, 0);
+        EXPECT_FALSE(state().tutorial.demoRunning);
         EXPECT_EQ(state().tutorial.tutorialOn, !byStop);
         EXPECT_EQ(plainCounts(), "000000");
         for (const CardView& card : model().cards)
@@ -331,7 +331,7 @@ TEST_P(DemonstrationScan, scanDirectionPicksTheFirstFittingSlotFromItsSide)
                   {{3, 4}, {4, 4}}, 0, 0);
     random.draws = {row.draw};
     controller.clickNext();
-    EXPECT_EQ(state().tutorial.demoRunning, 1);
+    EXPECT_TRUE(state().tutorial.demoRunning);
     EXPECT_EQ(state().currentSlot, row.slot);
     EXPECT_EQ(model().cards[row.slot].topColour == Colour::Red ||
                   model().cards[row.slot].bottomColour == Colour::Red,
@@ -362,7 +362,7 @@ TEST(TutorialOpening, bothOpeningsOfARealDealLeadToADemonstration)
                 opening = slot;
         }
         ASSERT_GE(opening, 0);
-        EXPECT_EQ(s.cards[opening].cardState, kOnTable) << seed;
+        EXPECT_EQ(s.cards[opening].cardState, CardState::OnTable) << seed;
         EXPECT_TRUE(controller.model().timer.running) << seed;
         EXPECT_EQ(controller.model().timer.interval, 1000) << seed;
         const bool playerHeld = opening <= kPlayerSlots.last;
@@ -388,7 +388,7 @@ TEST(TutorialOpening, bothOpeningsOfARealDealLeadToADemonstration)
         }
         EXPECT_EQ(s.cardsLeft.player, playerHeld ? 13 : 14) << seed;
         controller.clickNext();
-        EXPECT_EQ(s.tutorial.demoRunning, 1) << seed;
+        EXPECT_TRUE(s.tutorial.demoRunning) << seed;
         EXPECT_LE(s.currentSlot, kPlayerSlots.last) << seed;
         EXPECT_TRUE(s.cards[s.currentSlot].inHand() && s.fits(s.currentSlot)) << seed;
         EXPECT_EQ(controller.model().timer.interval, 60) << seed;
@@ -418,10 +418,10 @@ TEST(TutorialScreen, twelveTwipsPerPixelScalesEveryPointerPositionByOneAndAQuart
         Controller controller(host, storage, random, ScreenMetrics{11520, twipsPerPixel}, AppInfo{});
         controller.start();
         controller.menu(MenuCommand::HowTo);
-        for (int step = 0; step < 400 && controller.state().gameOver == 0; ++step) {
+        for (int step = 0; step < 400 && !controller.state().gameOver; ++step) {
             if (controller.model().infoWindow.okShown)
                 controller.clickPassOk();
-            else if (controller.state().tutorial.demoRunning == 1)
+            else if (controller.state().tutorial.demoRunning)
                 controller.tick();
             else
                 controller.clickNext();

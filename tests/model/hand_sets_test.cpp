@@ -11,18 +11,18 @@ GameState allDoublesLaid()
 {
     GameState state;
     for (Card& card : state.cards)
-        card = {0, 0, kOnTable, false};
+        card = {0, 0, CardState::OnTable, false};
     return state;
 }
 
 TEST(HandSetsTest, splitsTheCardsByNumberHandAndDouble)
 {
     GameState state = allDoublesLaid();
-    state.cards[0] = {2, 5, kInHand, false};
-    state.cards[3] = {5, 5, kInHand, false};
-    state.cards[13] = {1, 2, kOnTable, false};
-    state.cards[14] = {6, 2, kInHand, false};
-    state.cards[27] = {4, 6, kInHand, false};
+    state.cards[0] = {2, 5, CardState::InHand, false};
+    state.cards[3] = {5, 5, CardState::InHand, false};
+    state.cards[13] = {1, 2, CardState::OnTable, false};
+    state.cards[14] = {6, 2, CardState::InHand, false};
+    state.cards[27] = {4, 6, CardState::InHand, false};
     const HandSets sets(state);
 
     EXPECT_EQ(sets.carrying(2), slotBit(0) | slotBit(13) | slotBit(14));

@@ -100,12 +100,13 @@ TEST_F(DealTest, dealGivesEachSide14DifferentCardsAndLaysTheDoubleZero)
     EXPECT_EQ(cards.size(), std::size_t(kSlotCount));
     EXPECT_EQ(s.cardsInHand(Side::Player) + s.cardsInHand(Side::Computer), 27);
     const int opening = openingSlot();
-    EXPECT_EQ(s.cards[opening].cardState, kOnTable);
+    EXPECT_EQ(s.cards[opening].cardState, CardState::OnTable);
     EXPECT_EQ(s.cards[opening].topNumber + s.cards[opening].bottomNumber, 0);
     EXPECT_EQ(controller.model().cards[opening].place, (TwipPoint{6840, 5040}));
     EXPECT_EQ(s.activeNumber, (std::array<int, 2>{0, 0}));
     EXPECT_EQ(s.keyboardSlot, kNoSelection);
     EXPECT_EQ(host.messages, std::vector<std::string>{"Starting with discarding 0-0 card."});
+    EXPECT_EQ(host.messageIds, std::vector<MessageId>{MessageId::Starting});
     for (int slot = 0; slot < kSlotCount; ++slot) {
         EXPECT_TRUE(controller.model().cards[slot].shown);
         if (slot != opening) {
@@ -140,10 +141,10 @@ TEST_F(DealTest, computerHoldingDoubleZeroLeavesThePlayerToMove)
     const GameState& s = controller.state();
     EXPECT_EQ(s.cardsLeft.computer, 13);
     EXPECT_EQ(s.cardsLeft.player, 14);
-    EXPECT_EQ(s.cardWasLaid, 0);
+    EXPECT_FALSE(s.cardWasLaid);
     EXPECT_FALSE(controller.model().timer.running);
     EXPECT_TRUE(controller.model().bannerShown);
-    if (s.NoMatchingCard(Side::Player) == 0) {
+    if (!s.NoMatchingCard(Side::Player)) {
         EXPECT_EQ(s.statusText, "Your Turn");
         EXPECT_TRUE(s.tipText.starts_with(
             "Tips for this situation:\r\rThe 0-0 card has been automatically discarded.  You can discard"));

@@ -18,6 +18,7 @@ struct DeadlockRow {
     std::vector<Pair> computer;
     int playerSum;
     int computerSum;
+    Outcome outcome;
     const char* result;
 };
 
@@ -41,7 +42,7 @@ protected:
             if (other.topNumber == card.first && other.bottomNumber == card.second)
                 std::swap(other, state().cards[slot]);
         }
-        state().cards[slot].cardState = kInHand;
+        state().cards[slot].cardState = CardState::InHand;
     }
 };
 
@@ -50,8 +51,8 @@ TEST_P(DeadlockScoring, deadlockIsWonByTheSmallerSumThenByFewerCards)
 {
     const DeadlockRow row = GetParam();
     arrangeHands(row);
-    ASSERT_EQ(state().NoMatchingCard(Side::Player), 1);
-    ASSERT_EQ(state().NoMatchingCard(Side::Computer), 1);
+    ASSERT_TRUE(state().NoMatchingCard(Side::Player));
+    ASSERT_TRUE(state().NoMatchingCard(Side::Computer));
 
     game.turns().komputer();  // neither side can move when the computer's turn starts
 
@@ -59,10 +60,11 @@ TEST_P(DeadlockScoring, deadlockIsWonByTheSmallerSumThenByFewerCards)
     EXPECT_TRUE(host.messages.empty());
     EXPECT_EQ(state().handSum.player, row.playerSum);
     EXPECT_EQ(state().handSum.computer, row.computerSum);
+    EXPECT_EQ(state().outcome, row.outcome);
     EXPECT_EQ(model().endLabels.result, row.result);
     EXPECT_TRUE(model().endLabels.deadlockShown);
     EXPECT_TRUE(model().endLabels.shown);
-    EXPECT_EQ(plainCounts(), std::string(row.result) == "You win" ? "001000" : "000001");
+    EXPECT_EQ(plainCounts(), row.outcome == Outcome::DeadlockWon ? "001000" : "000001");
     EXPECT_EQ(state().tipText,
               "Tips for this situation:\r\r Both you and Computer have no matching card. This is a "
               "deadlock, and the game is over. The winner is the one who has less sum of numbers of "
@@ -73,14 +75,15 @@ TEST_P(DeadlockScoring, deadlockIsWonByTheSmallerSumThenByFewerCards)
 INSTANTIATE_TEST_SUITE_P(
     Hands, DeadlockScoring,
     ::testing::Values(
-        DeadlockRow{"smallerSumWins", {{4, 6}}, {{6, 6}}, 10, 12, "You win"},
-        DeadlockRow{"largerSumLoses", {{6, 6}}, {{4, 6}}, 12, 10, "You lose"},
+        DeadlockRow{"smallerSumWins", {{4, 6}}, {{6, 6}}, 10, 12, Outcome::DeadlockWon, "You win"},
+        DeadlockRow{"largerSumLoses", {{6, 6}}, {{4, 6}}, 12, 10, Outcome::DeadlockLost,
+                    "You lose"},
         DeadlockRow{"equalSumsFewerCardsWin", {{1, 2}, {3, 4}, {5, 5}},
-                    {{1, 1}, {2, 3}, {1, 6}, {2, 4}}, 20, 20, "You win"},
+                    {{1, 1}, {2, 3}, {1, 6}, {2, 4}}, 20, 20, Outcome::DeadlockWon, "You win"},
         DeadlockRow{"equalSumsMoreCardsLose", {{1, 1}, {2, 3}, {1, 6}, {2, 4}},
-                    {{1, 2}, {3, 4}, {5, 5}}, 20, 20, "You lose"},
+                    {{1, 2}, {3, 4}, {5, 5}}, 20, 20, Outcome::DeadlockLost, "You lose"},
         DeadlockRow{"equalSumsEqualCountsLose", {{1, 2}, {3, 4}, {5, 5}},
-                    {{4, 4}, {1, 5}, {2, 4}}, 20, 20, "You lose"}),
+                    {{4, 4}, {1, 5}, {2, 4}}, 20, 20, Outcome::DeadlockLost, "You lose"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TableTest, endOfGameShowsTheComputersCardsAndStopsAllPlay)
@@ -92,9 +95,10 @@ TEST_F(TableTest, endOfGameShowsTheComputersCardsAndStopsAllPlay)
 
     ASSERT_FALSE(controller.doubleClick(0).ignored);  // the player's last card
 
+    EXPECT_EQ(state().outcome, Outcome::Won);
     EXPECT_EQ(model().endLabels.result, "You win");
     EXPECT_FALSE(model().endLabels.deadlockShown);
-    EXPECT_EQ(state().gameOver, 1);
+    EXPECT_TRUE(state().gameOver);
     EXPECT_EQ(state().handSum.player, 0);
     EXPECT_EQ(state().handSum.computer, 11 + 2 + 4);
     EXPECT_FALSE(model().bannerShown);
@@ -124,9 +128,25 @@ TEST_F(TableTest, newGameInTheMiddleOfAGameCountsOneLossAndCancelsThePendingRepl
 
     ASSERT_FALSE(host.messages.empty());
     EXPECT_EQ(host.messages.front(), "Aborting makes you lose this game");
+    EXPECT_EQ(host.messageIds.front(), MessageId::Abort);
     EXPECT_EQ(plainCounts(), "000001");
-    EXPECT_EQ(state().gameOver, 0);
-    EXPECT_EQ(state().firstDealDone, 1);
+    EXPECT_FALSE(state().gameOver);
+    EXPECT_EQ(state().outcome, Outcome::None);  // the new deal's game runs
+    EXPECT_TRUE(state().firstDealDone);
+}
+
+// A result that finds 999 games stored tells of the reset, by its id and its words, then counts
+// the game afresh.
+TEST_F(TableTest, resultAfter999GamesShowsTheResetMessageThenCountsFromZero)
+{
+    arrange({{0, 4}}, {{5, 5}, {1, 1}}, 0, 0);
+    storage.results = ScrambleCode("500499") + "\r\n";
+    ASSERT_FALSE(controller.doubleClick(0).ignored);  // the player's last card
+    EXPECT_EQ(host.messageIds, std::vector<MessageId>{MessageId::CountsReset});
+    EXPECT_EQ(host.messages,
+              std::vector<std::string>{"No. of Game has reached 999. Reset to 0 again."});
+    EXPECT_EQ(state().outcome, Outcome::Won);
+    EXPECT_EQ(plainCounts(), "001000");
 }
 
 TEST_F(TableTest, leavingAFinishedGameRecordsNothingMore)
@@ -135,12 +155,13 @@ TEST_F(TableTest, leavingAFinishedGameRecordsNothingMore)
     controller.doubleClick(0);
     ASSERT_EQ(plainCounts(), "001000");
     host.messages.clear();
+    host.messageIds.clear();
 
     controller.menu(MenuCommand::NewGame);
     EXPECT_EQ(plainCounts(), "001000");
     EXPECT_EQ(host.messages, std::vector<std::string>{"Starting with discarding 0-0 card."});
 
-    game.state().gameOver = 1;
+    game.state().gameOver = true;
     controller.closeMain();
     EXPECT_EQ(plainCounts(), "001000");
     EXPECT_EQ(host.quits, 1);
@@ -152,6 +173,8 @@ TEST_F(TableTest, exitInTheMiddleOfAGameWarnsOnceRecordsOneLossAndQuits)
     controller.menu(MenuCommand::Exit);
     controller.closeMain();  // the window closing after Exit runs nothing again
     EXPECT_EQ(host.messages, std::vector<std::string>{"Aborting makes you lose this game"});
+    EXPECT_EQ(host.messageIds, std::vector<MessageId>{MessageId::Abort});
+    EXPECT_EQ(state().outcome, Outcome::Abandoned);
     EXPECT_EQ(plainCounts(), "000001");
     EXPECT_EQ(host.quits, 1);
 }
@@ -160,6 +183,7 @@ struct AfterComputerRow {
     Pair player;    // held besides 0-4, which is laid at once
     Pair computer;  // held besides 4-6, the computer's reply
     int active1;
+    Outcome outcome;
     const char* result;
     const char* counts;
 };
@@ -177,10 +201,11 @@ TEST_P(DeadlockAfterTheComputersCard, endsTheGameAtOnceAndLeavingRecordsNothingM
     ASSERT_FALSE(controller.doubleClick(0).ignored);
     controller.tick();
 
-    EXPECT_EQ(state().cards[kComputerSlots.first].cardState, kOnTable);
+    EXPECT_EQ(state().cards[kComputerSlots.first].cardState, CardState::OnTable);
     EXPECT_EQ(state().activeNumber[kEnd0], 6);
-    EXPECT_EQ(state().gameOver, 1);
+    EXPECT_TRUE(state().gameOver);
     EXPECT_TRUE(model().endLabels.deadlockShown);
+    EXPECT_EQ(state().outcome, row.outcome);
     EXPECT_EQ(model().endLabels.result, row.result);
     EXPECT_FALSE(model().infoWindow.okShown);
     EXPECT_TRUE(host.messages.empty());
@@ -196,10 +221,11 @@ TEST_P(DeadlockAfterTheComputersCard, endsTheGameAtOnceAndLeavingRecordsNothingM
 
 INSTANTIATE_TEST_SUITE_P(
     Results, DeadlockAfterTheComputersCard,
-    ::testing::Values(AfterComputerRow{{5, 5}, {1, 1}, 2, "You lose", "000001"},
-                      AfterComputerRow{{1, 2}, {5, 5}, 3, "You win", "001000"},
-                      // Equal sums and equal counts: the player loses.
-                      AfterComputerRow{{1, 4}, {2, 3}, 5, "You lose", "000001"}));
+    ::testing::Values(
+        AfterComputerRow{{5, 5}, {1, 1}, 2, Outcome::DeadlockLost, "You lose", "000001"},
+        AfterComputerRow{{1, 2}, {5, 5}, 3, Outcome::DeadlockWon, "You win", "001000"},
+        // Equal sums and equal counts: the player loses.
+        AfterComputerRow{{1, 4}, {2, 3}, 5, Outcome::DeadlockLost, "You lose", "000001"}));
 
 // New Game in the middle of a level-2 game puts the whole table back: the line, the counters,
 // the covers, the colours and the end labels.
@@ -228,19 +254,20 @@ TEST(RestartMidGame, newGameResetsTheLineCountersCoversMarksAndLabels)
                 controller.clickRight();
         }
     }
-    ASSERT_EQ(s.gameOver, 0);
+    ASSERT_FALSE(s.gameOver);
     ASSERT_LE(s.cardsLeft.player + s.cardsLeft.computer, 20);
     ASSERT_GT(s.armLength[kEnd0] + s.armLength[kEnd1], 0);
     // Marks and labels that a demonstration or a finished game could have left behind.
     game.model().cards[5].topColour = Colour::Red;
     game.model().endLabels = EndLabelsView{true, "You win", true};
     host.messages.clear();
+    host.messageIds.clear();
 
     ASSERT_FALSE(controller.menu(MenuCommand::NewGame).ignored);
 
     ASSERT_FALSE(host.messages.empty());
     EXPECT_EQ(host.messages.front(), "Aborting makes you lose this game");
-    EXPECT_EQ(s.gameOver, 0);
+    EXPECT_FALSE(s.gameOver);
     EXPECT_EQ(s.armLength, (std::array<int, 2>{0, 0}));
     EXPECT_EQ(s.activeNumber, (std::array<int, 2>{0, 0}));
     EXPECT_EQ(s.passCount.player, 0);
@@ -250,8 +277,8 @@ TEST(RestartMidGame, newGameResetsTheLineCountersCoversMarksAndLabels)
     for (int slot = 0; slot < kSlotCount; ++slot) {
         const Card& card = s.cards[slot];
         const bool opening = card.topNumber == 0 && card.bottomNumber == 0;
-        onTable += card.cardState == kOnTable;
-        EXPECT_EQ(card.cardState, opening ? kOnTable : kInHand) << slot;
+        onTable += card.cardState == CardState::OnTable;
+        EXPECT_EQ(card.cardState, opening ? CardState::OnTable : CardState::InHand) << slot;
         if (slot >= kComputerSlots.first) {
             EXPECT_EQ(card.coverShown, !opening) << slot;
         }

@@ -22,7 +22,7 @@ TEST_F(TurnsTest, playersCardHandsTheTurnToTheComputerAfterOneSecond)
     EXPECT_TRUE(model().timer.running);
 
     controller.tick();
-    EXPECT_EQ(state().cards[14].cardState, kOnTable);  // 4-6 laid on the open 4
+    EXPECT_EQ(state().cards[14].cardState, CardState::OnTable);  // 4-6 laid on the open 4
     EXPECT_EQ(state().cardsLeft.computer, 1);
     EXPECT_FALSE(model().timer.running);
     EXPECT_EQ(state().statusText, "Your Turn");
@@ -37,13 +37,13 @@ TEST_F(TurnsTest, playerCannotMoveTwiceWhileTheComputersReplyIsPending)
     EXPECT_TRUE(controller.doubleClick(1).ignored);
     controller.keyPress('p');
     EXPECT_TRUE(controller.keyPress(kKeyEnter).ignored);
-    EXPECT_EQ(state().cards[1].cardState, kInHand);
+    EXPECT_EQ(state().cards[1].cardState, CardState::InHand);
     EXPECT_TRUE(model().timer.running);
 
     controller.tick();
     EXPECT_EQ(state().cardsLeft.computer, 1);
     EXPECT_FALSE(controller.doubleClick(1).ignored);
-    EXPECT_EQ(state().cards[1].cardState, kOnTable);
+    EXPECT_EQ(state().cards[1].cardState, CardState::OnTable);
 }
 
 // The level-2 computer lays 3-3 at end 1 by request; the request ends with that card, so
@@ -52,15 +52,15 @@ TEST_F(TurnsTest, computersEndOneRequestIsClearedAfterItsMove)
 {
     storage.settings = "1/2/99\r\n";
     arrange({{5, 6}, {0, 1}, {2, 4}}, {{3, 3}, {0, 2}, {1, 6}}, 5, 3);
-    ASSERT_EQ(model().computerLevel, 2);
+    ASSERT_EQ(model().computerLevel, ComputerLevel::Level2);
     game.turns().komputer();
-    EXPECT_EQ(state().cards[14].cardState, kOnTable);
+    EXPECT_EQ(state().cards[14].cardState, CardState::OnTable);
     EXPECT_EQ(state().endCardSlot[kEnd1], 14);
     EXPECT_EQ(state().armLength, (std::array<int, 2>{0, 1}));
-    EXPECT_EQ(state().end1RequestedByComputer, 0);
+    EXPECT_FALSE(state().end1RequestedByComputer);
 
     EXPECT_FALSE(controller.doubleClick(0).ignored);
-    EXPECT_EQ(state().cards[0].cardState, kOnTable);
+    EXPECT_EQ(state().cards[0].cardState, CardState::OnTable);
     EXPECT_EQ(state().endCardSlot[kEnd0], 0);
     EXPECT_EQ(state().activeNumber, (std::array<int, 2>{6, 3}));
     EXPECT_EQ(state().cardsLeft.player, 2);
@@ -75,6 +75,7 @@ TEST_F(TurnsTest, computerWithoutAMatchingCardPassesWithAMessage)
     game.turns().komputer();
 
     EXPECT_EQ(host.messages, std::vector<std::string>{"Computer Passes. It is now your turn."});
+    EXPECT_EQ(host.messageIds, std::vector<MessageId>{MessageId::ComputerPasses});
     EXPECT_EQ(bannerUnderMessage, "Computer Passes!");
     EXPECT_EQ(state().statusText, "Your Turn");
     EXPECT_EQ(state().passCount.computer, 1);
@@ -141,6 +142,7 @@ TEST_F(TurnsTest, computersLastCardWhileThePlayerCannotMatchIsTheComputersWin)
     arrange({{0, 4}, {1, 1}, {2, 2}}, {{4, 6}}, 0, 0);
     controller.doubleClick(0);
     controller.tick();
+    EXPECT_EQ(state().outcome, Outcome::Lost);
     EXPECT_EQ(model().endLabels.result, "You lose");
     EXPECT_FALSE(model().endLabels.deadlockShown);
     EXPECT_FALSE(model().infoWindow.shown);

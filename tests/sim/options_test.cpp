@@ -16,7 +16,7 @@ TEST(SimOptionsTest, defaultsAreLevelOneFirstFitSeedOneOneThread)
     const ParsedOptions parsed = parseOptions({"--games", "10"});
     ASSERT_TRUE(parsed.options) << parsed.error;
     EXPECT_EQ(parsed.options->games, 10u);
-    EXPECT_EQ(parsed.options->computerLevel, 1);
+    EXPECT_EQ(parsed.options->computerLevel, ComputerLevel::Level1);
     EXPECT_EQ(parsed.options->player, PlayerKind::FirstFit);
     EXPECT_EQ(parsed.options->seed, 1u);
     EXPECT_EQ(parsed.options->threads, 1u);
@@ -31,7 +31,7 @@ TEST(SimOptionsTest, readsEveryOption)
                       "level2", "--computer-level", "2", "--games", "1000000"});
     ASSERT_TRUE(parsed.options) << parsed.error;
     EXPECT_EQ(parsed.options->games, 1000000u);
-    EXPECT_EQ(parsed.options->computerLevel, 2);
+    EXPECT_EQ(parsed.options->computerLevel, ComputerLevel::Level2);
     EXPECT_EQ(parsed.options->player, PlayerKind::Level2);
     EXPECT_EQ(parsed.options->seed, 18446744073709551615u);
     EXPECT_EQ(parsed.options->threads, 16u);

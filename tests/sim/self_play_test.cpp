@@ -10,8 +10,8 @@
 namespace tilvora::sim {
 namespace {
 
-std::optional<Totals> run(std::uint64_t games, int level, PlayerKind player, std::uint64_t seed,
-                          unsigned threads)
+std::optional<Totals> run(std::uint64_t games, ComputerLevel level, PlayerKind player,
+                          std::uint64_t seed, unsigned threads)
 {
     Options options;
     options.games = games;
@@ -33,9 +33,10 @@ constexpr PlayerKind kPlayers[] = {PlayerKind::FirstFit, PlayerKind::Random, Pla
 // The same seed gives the same figures on 1, 3 or 8 threads, for every player at both levels.
 TEST(SelfPlayTest, sameSeedGivesTheSameFiguresWhateverTheThreads)
 {
-    for (const int level : {1, 2}) {
+    for (const ComputerLevel level : {ComputerLevel::Level1, ComputerLevel::Level2}) {
         for (const PlayerKind player : kPlayers) {
-            SCOPED_TRACE(::testing::Message() << "level " << level << " " << playerName(player));
+            SCOPED_TRACE(::testing::Message() << "level " << levelNumber(level) << " "
+                                              << playerName(player));
             const auto one = run(500, level, player, 42, 1);
             ASSERT_TRUE(one);
             EXPECT_EQ(one->games, 500u);
@@ -48,12 +49,12 @@ TEST(SelfPlayTest, sameSeedGivesTheSameFiguresWhateverTheThreads)
 // A game plays the same in a seat that has played others before as in a fresh one.
 TEST(SelfPlayTest, aGameDoesNotDependOnTheGamesBeforeIt)
 {
-    SelfPlay used(2, PlayerKind::Random);
+    SelfPlay used(ComputerLevel::Level2, PlayerKind::Random);
     Totals before;
     for (std::uint64_t index = 0; index < 40; ++index)
         ASSERT_TRUE(used.play(9, index, before)) << used.error();
     for (const std::uint64_t index : {57u, 3u, 1000u}) {
-        SelfPlay fresh(2, PlayerKind::Random);
+        SelfPlay fresh(ComputerLevel::Level2, PlayerKind::Random);
         Totals again;
         Totals once;
         ASSERT_TRUE(used.play(9, index, again)) << used.error();
@@ -72,8 +73,8 @@ TEST(SelfPlayTest, everyGameHasItsOwnSeed)
     EXPECT_EQ(seeds.size(), 10000u);
     EXPECT_NE(gameSeed(1, 0), gameSeed(2, 0));
 
-    const auto first = run(300, 1, PlayerKind::FirstFit, 1, 1);
-    const auto second = run(300, 1, PlayerKind::FirstFit, 2, 1);
+    const auto first = run(300, ComputerLevel::Level1, PlayerKind::FirstFit, 1, 1);
+    const auto second = run(300, ComputerLevel::Level1, PlayerKind::FirstFit, 2, 1);
     ASSERT_TRUE(first && second);
     EXPECT_NE(first, second);
     // Each game lays the opening and at least one more card, at most all 28.
@@ -87,8 +88,8 @@ TEST(SelfPlayTest, everyGameHasItsOwnSeed)
 // clearly against the level-2 computer (the margin is many times the noise at this size).
 TEST(SelfPlayTest, levelTwoInThePlayersSeatIsStrongerThanLevelOne)
 {
-    const auto level1 = run(3000, 2, PlayerKind::Level1, 5, 4);
-    const auto level2 = run(3000, 2, PlayerKind::Level2, 5, 4);
+    const auto level1 = run(3000, ComputerLevel::Level2, PlayerKind::Level1, 5, 4);
+    const auto level2 = run(3000, ComputerLevel::Level2, PlayerKind::Level2, 5, 4);
     ASSERT_TRUE(level1 && level2);
     EXPECT_GT(level1->computerWins, level2->computerWins + 300);
 }

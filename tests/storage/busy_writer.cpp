@@ -15,7 +15,8 @@ int main(int argc, char* argv[])
     if (::write(STDOUT_FILENO, "r", 1) != 1)
         return 1;
     for (int i = 0;; ++i) {
-        tilvora::SaveSettings(storage, 1, 1, tilvora::layout::kScreenSettingMin + i % 30);
-        tilvora::RecordResult(storage, tilvora::kRecordWin, {});
+        tilvora::SaveSettings(storage, tilvora::PlayerLevel::Level1, tilvora::ComputerLevel::Level1,
+                              tilvora::layout::kScreenSettingMin + i % 30);
+        tilvora::RecordResult(storage, tilvora::RecordMode::CountWin, {});
     }
 }

@@ -163,17 +163,33 @@ std::string withBadPair(std::string code, std::size_t index)
     return code;
 }
 
+constexpr RecordMode kAllModes[] = {RecordMode::ClearCounts, RecordMode::CountWin,
+                                    RecordMode::CountLoss};
+
+const char* modeName(RecordMode mode)
+{
+    switch (mode) {
+    case RecordMode::CountWin:
+        return "a win";
+    case RecordMode::CountLoss:
+        return "a loss";
+    case RecordMode::ClearCounts:
+        break;
+    }
+    return "clearing";
+}
+
 class ResultsFileTest : public ::testing::Test {
 protected:
     ScratchFolder m_scratch;
     FileStorage m_storage{m_scratch.dataPaths()};
-    std::vector<std::string> m_messages;
+    std::vector<MessageId> m_messages;
 
     void store(const std::string& content) { writeBytes(m_storage.paths().resultsFile, content); }
     std::optional<std::string> stored() const { return readBytes(m_storage.paths().resultsFile); }
-    void record(int mode)
+    void record(RecordMode mode)
     {
-        RecordResult(m_storage, mode, [this](const std::string& text) { m_messages.push_back(text); });
+        RecordResult(m_storage, mode, [this](MessageId message) { m_messages.push_back(message); });
     }
 };
 
@@ -204,13 +220,15 @@ TEST(CheckResultsFileTest, leavesAReadableFileAlone)
 TEST_F(ResultsFileTest, recordResultChangesTheCountOfItsMode)
 {
     struct Row {
-        int mode;
+        RecordMode mode;
         const char* after;
     };
-    const Row rows[] = {{kRecordWin, "013003"}, {kRecordLoss, "012004"}, {kClearCounts, "000000"}};
+    const Row rows[] = {{RecordMode::CountWin, "013003"},
+                        {RecordMode::CountLoss, "012004"},
+                        {RecordMode::ClearCounts, "000000"}};
     for (const std::string tail : {"", " player notes 123"}) {
         for (const Row& row : rows) {
-            SCOPED_TRACE("mode " + std::to_string(row.mode) + ", tail '" + tail + "'");
+            SCOPED_TRACE(std::string(modeName(row.mode)) + ", tail '" + tail + "'");
             store(resultsFile("012003", tail));
             record(row.mode);
             EXPECT_EQ(stored(), resultsFile(row.after, tail));
@@ -219,43 +237,37 @@ TEST_F(ResultsFileTest, recordResultChangesTheCountOfItsMode)
     EXPECT_TRUE(m_messages.empty());
 }
 
-// An unknown mode leaves the file as it was.
-TEST_F(ResultsFileTest, recordResultIgnoresAnUnknownMode)
-{
-    store(resultsFile("012003"));
-    record(3);
-    record(-1);
-    EXPECT_EQ(stored(), resultsFile("012003"));
-}
-
 // 998 games do not reset; 999 or more are zeroed, the message is shown once while the file
 // still holds the old counts, and then the mode's own change is written.
 TEST_F(ResultsFileTest, recordResultResetsAfter998Games)
 {
     store(resultsFile("998000"));
-    record(kRecordWin);
+    record(RecordMode::CountWin);
     EXPECT_EQ(stored(), resultsFile("999000"));
     EXPECT_TRUE(m_messages.empty());
 
     struct Row {
         const char* before;
-        int mode;
+        RecordMode mode;
         const char* after;
     };
     const Row rows[] = {
-        {"999000", kRecordWin, "001000"},   {"999000", kRecordLoss, "000001"},
-        {"999000", kClearCounts, "000000"}, {"500499", kRecordLoss, "000001"},
-        {"998001", kRecordWin, "001000"},   {"999999", kRecordWin, "001000"},
+        {"999000", RecordMode::CountWin, "001000"},
+        {"999000", RecordMode::CountLoss, "000001"},
+        {"999000", RecordMode::ClearCounts, "000000"},
+        {"500499", RecordMode::CountLoss, "000001"},
+        {"998001", RecordMode::CountWin, "001000"},
+        {"999999", RecordMode::CountWin, "001000"},
     };
     for (const Row& row : rows) {
-        SCOPED_TRACE(std::string(row.before) + " mode " + std::to_string(row.mode));
+        SCOPED_TRACE(std::string(row.before) + " " + modeName(row.mode));
         store(resultsFile(row.before, "!"));
         std::vector<std::optional<std::string>> fileAtMessage;
-        RecordResult(m_storage, row.mode, [&](const std::string& text) {
-            m_messages.push_back(text);
+        RecordResult(m_storage, row.mode, [&](MessageId message) {
+            m_messages.push_back(message);
             fileAtMessage.push_back(stored());
         });
-        ASSERT_EQ(m_messages, std::vector<std::string>{std::string(texts::kResetMessage)});
+        ASSERT_EQ(m_messages, std::vector<MessageId>{MessageId::CountsReset});
         EXPECT_EQ(fileAtMessage.front(), resultsFile(row.before, "!"));
         EXPECT_EQ(stored(), resultsFile(row.after, "!"));
         m_messages.clear();
@@ -268,7 +280,7 @@ TEST_F(ResultsFileTest, recordResultDoesNotResetUpTo998Games)
     for (const char* before : {"000998", "499499", "998000"}) {
         SCOPED_TRACE(before);
         store(resultsFile(before));
-        record(kClearCounts);
+        record(RecordMode::ClearCounts);
         EXPECT_EQ(stored(), resultsFile("000000"));
     }
     EXPECT_TRUE(m_messages.empty());
@@ -279,10 +291,11 @@ TEST_F(ResultsFileTest, tailStaysInPlaceOverManyRecordings)
 {
     const std::string tail = "some notes\tand\xff bytes";
     store(resultsFile("000000", tail));
-    for (const int mode : {kRecordWin, kRecordLoss, kRecordWin, kRecordWin})
+    for (const RecordMode mode : {RecordMode::CountWin, RecordMode::CountLoss,
+                                  RecordMode::CountWin, RecordMode::CountWin})
         record(mode);
     EXPECT_EQ(stored(), resultsFile("003001", tail));
-    record(kClearCounts);
+    record(RecordMode::ClearCounts);
     EXPECT_EQ(stored(), resultsFile("000000", tail));
 }
 
@@ -290,13 +303,13 @@ TEST_F(ResultsFileTest, tailStaysInPlaceOverManyRecordings)
 // nothing.
 TEST_F(ResultsFileTest, unreadableFileRecordsNothing)
 {
-    for (const int mode : {kClearCounts, kRecordWin, kRecordLoss})
+    for (const RecordMode mode : kAllModes)
         record(mode);
     EXPECT_FALSE(fs::exists(m_storage.paths().resultsFile));
 
     fs::create_directory(m_storage.paths().resultsFile);
     writeBytes(m_storage.paths().resultsFile / "inside", resultsFile("999000"));
-    for (const int mode : {kClearCounts, kRecordWin, kRecordLoss})
+    for (const RecordMode mode : kAllModes)
         record(mode);
     EXPECT_TRUE(fs::is_directory(m_storage.paths().resultsFile));
     EXPECT_TRUE(m_messages.empty());
@@ -326,7 +339,7 @@ TEST_F(ResultsFileTest, shortCountsAreTheDigitsFound)
         SCOPED_TRACE(row.name);
         store(row.content);
         EXPECT_EQ(readStatistics(m_storage), row.shown);
-        record(kRecordWin);
+        record(RecordMode::CountWin);
         EXPECT_EQ(stored(), row.afterWin);
     }
 }
@@ -354,7 +367,7 @@ TEST_F(ResultsFileTest, readStatisticsShowsCountsAndShares)
 TEST_F(ResultsFileTest, clearGivesZeroStatistics)
 {
     store(resultsFile("007012", " tail"));
-    record(kClearCounts);
+    record(RecordMode::ClearCounts);
     EXPECT_EQ(stored(), resultsFile("000000", " tail"));
     EXPECT_EQ(readStatistics(m_storage), (Statistics{"0", "0", "0%", "0%"}));
 }
@@ -371,7 +384,7 @@ TEST_F(ResultsFileTest, readStatisticsOfUnreadableFileIsNothing)
 TEST_F(ResultsFileTest, firstGameAfterCheckIsCounted)
 {
     CheckResultsFile(m_storage);
-    record(kRecordLoss);
+    record(RecordMode::CountLoss);
     EXPECT_EQ(readStatistics(m_storage), (Statistics{"0", "1", "0%", "100%"}));
 }
 

@@ -14,7 +14,8 @@ namespace tilvora {
 // Found by argument-dependent lookup, so it lives beside the type.
 void PrintTo(const Settings& settings, std::ostream* out)
 {
-    *out << settings.playerLevel << "/" << settings.computerLevel << "/" << settings.screenSetting;
+    *out << levelNumber(settings.playerLevel) << "/" << levelNumber(settings.computerLevel) << "/"
+         << settings.screenSetting;
 }
 
 namespace {
@@ -23,6 +24,13 @@ namespace fs = std::filesystem;
 using testing::ScratchFolder;
 using testing::readBytes;
 using testing::writeBytes;
+
+// Settings written as the file writes them: each level as its number.
+Settings settingsOf(int playerLevel, int computerLevel, int screenSetting)
+{
+    return {playerLevel == 1 ? PlayerLevel::Level1 : PlayerLevel::Level2,
+            computerLevel == 1 ? ComputerLevel::Level1 : ComputerLevel::Level2, screenSetting};
+}
 
 // Loading applies a good file and leaves it alone; anything else keeps the steps already
 // applied, keeps the starting screen setting and rewrites the file with "1/1/99".
@@ -37,19 +45,21 @@ TEST(LoadSettingsTest, appliesTheFileOrFallsBack)
     const std::string overLong = "1/2/85" + std::string(64 * 1024, 'x') + "\r\n";
     const std::string binary("\0\xff\x01\x02\x80\x7f\0\r\n", 9);
     const Row rows[] = {
-        {"2/1/85", "2/1/85\r\n", {2, 1, 85}, "2/1/85\r\n"},
-        {"1/2/7, screen out of range", "1/2/7\r\n", {1, 2, 99}, "1/1/99\r\n"},
-        {"missing file", std::nullopt, {1, 1, 99}, "1/1/99\r\n"},
-        {"empty file", "", {1, 1, 99}, "1/1/99\r\n"},
-        {"truncated", "2/", {2, 2, 99}, "1/1/99\r\n"},
-        {"over-long", overLong, {1, 2, 85}, overLong},
-        {"three-digit screen field reads its first two", "2/2/999\r\n", {2, 2, 99}, "2/2/999\r\n"},
-        {"binary bytes", binary, {2, 2, 99}, "1/1/99\r\n"},
-        {"no line end", "1/1/70", {1, 1, 70}, "1/1/70"},
-        {"other first character is level 2", "x/1/70\r\n", {2, 1, 70}, "x/1/70\r\n"},
-        {"screen 69", "2/1/69\r\n", {2, 1, 99}, "1/1/99\r\n"},
-        {"screen 100 reads as 10", "1/1/100\r\n", {1, 1, 99}, "1/1/99\r\n"},
-        {"blank before the screen digits", "1/2/ 85\r\n", {1, 2, 99}, "1/1/99\r\n"},
+        {"2/1/85", "2/1/85\r\n", settingsOf(2, 1, 85), "2/1/85\r\n"},
+        {"1/2/7, screen out of range", "1/2/7\r\n", settingsOf(1, 2, 99), "1/1/99\r\n"},
+        {"missing file", std::nullopt, settingsOf(1, 1, 99), "1/1/99\r\n"},
+        {"empty file", "", settingsOf(1, 1, 99), "1/1/99\r\n"},
+        {"truncated", "2/", settingsOf(2, 2, 99), "1/1/99\r\n"},
+        {"over-long", overLong, settingsOf(1, 2, 85), overLong},
+        {"three-digit screen field reads its first two", "2/2/999\r\n", settingsOf(2, 2, 99),
+         "2/2/999\r\n"},
+        {"binary bytes", binary, settingsOf(2, 2, 99), "1/1/99\r\n"},
+        {"no line end", "1/1/70", settingsOf(1, 1, 70), "1/1/70"},
+        {"other first character is level 2", "x/1/70\r\n", settingsOf(2, 1, 70), "x/1/70\r\n"},
+        {"a digit other than 1 is level 2", "3/0/70\r\n", settingsOf(2, 2, 70), "3/0/70\r\n"},
+        {"screen 69", "2/1/69\r\n", settingsOf(2, 1, 99), "1/1/99\r\n"},
+        {"screen 100 reads as 10", "1/1/100\r\n", settingsOf(1, 1, 99), "1/1/99\r\n"},
+        {"blank before the screen digits", "1/2/ 85\r\n", settingsOf(1, 2, 99), "1/1/99\r\n"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -66,16 +76,16 @@ TEST(LoadSettingsTest, appliesTheFileOrFallsBack)
 // What a failing file did not reach keeps the starting state handed in, including the screen.
 TEST(LoadSettingsTest, failureKeepsTheStartingValues)
 {
-    const Settings start{2, 2, 80};
+    const Settings start = settingsOf(2, 2, 80);
     struct Row {
         std::optional<std::string> content;
         Settings expected;
     };
     const Row rows[] = {
-        {std::nullopt, {2, 2, 80}},
-        {"", {2, 2, 80}},
-        {"1/1/7\r\n", {1, 1, 80}},
-        {"1/1/75\r\n", {1, 1, 75}},
+        {std::nullopt, settingsOf(2, 2, 80)},
+        {"", settingsOf(2, 2, 80)},
+        {"1/1/7\r\n", settingsOf(1, 1, 80)},
+        {"1/1/75\r\n", settingsOf(1, 1, 75)},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.content.value_or("(missing)"));
@@ -135,7 +145,7 @@ TEST(LoadSettingsTest, checksResultsFileBeforeReadingSettings)
 {
     RecordingStorage storage;
     storage.settings = "2/1/85\r\n";
-    EXPECT_EQ(LoadSettings(storage), (Settings{2, 1, 85}));
+    EXPECT_EQ(LoadSettings(storage), settingsOf(2, 1, 85));
     const std::vector<std::string> expected = {
         "readResults", "writeResults " + ScrambleCode("000000") + "\r\n", "readSettings"};
     EXPECT_EQ(storage.calls, expected);
@@ -166,9 +176,9 @@ TEST(SaveSettingsTest, writesTheLineByteForByte)
         std::string bytes;
     };
     const Row rows[] = {
-        {{2, 2, 99}, "2/2/99\r\n"},
-        {{1, 2, 85}, "1/2/85\r\n"},
-        {{2, 1, 70}, "2/1/70\r\n"},
+        {settingsOf(2, 2, 99), "2/2/99\r\n"},
+        {settingsOf(1, 2, 85), "1/2/85\r\n"},
+        {settingsOf(2, 1, 70), "2/1/70\r\n"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.bytes);
@@ -192,7 +202,7 @@ TEST(SaveSettingsTest, reportsAFailedWrite)
     writeBytes(storage.paths().settingsFile / "inside", "x");
 
     ::testing::internal::CaptureStderr();
-    EXPECT_FALSE(SaveSettings(storage, 2, 2, 99));
+    EXPECT_FALSE(SaveSettings(storage, PlayerLevel::Level2, ComputerLevel::Level2, 99));
     ::testing::internal::GetCapturedStderr();
 }
 

@@ -386,13 +386,14 @@ TEST(FileStorageFaultTest, gameKeepsRunningOnItsOldFiles)
             Controller controller(host, storage, random, {}, kApp);
             controller.start();
             const WindowModel& model = controller.model();
-            if (model.playerLevel != 2 || model.computerLevel != 1 || model.screenSetting != 85)
+            if (model.playerLevel != PlayerLevel::Level2
+                || model.computerLevel != ComputerLevel::Level1 || model.screenSetting != 85)
                 return 2;
             controller.menu(MenuCommand::ComputerLevel2);  // the settings cannot be saved
-            if (model.computerLevel != 2 || controller.state().gameOver != 0)
+            if (model.computerLevel != ComputerLevel::Level2 || controller.state().gameOver)
                 return 3;
             controller.menu(MenuCommand::NewGame);  // the loss cannot be recorded
-            if (controller.state().gameOver != 0 || model.computerLevel != 2)
+            if (controller.state().gameOver || model.computerLevel != ComputerLevel::Level2)
                 return 4;
             return 0;
         });
@@ -412,8 +413,8 @@ TEST(FileStorageFaultTest, gameKeepsRunningOnItsOldFiles)
         SeededRandom random(5);
         Controller next(host, storage, random, {}, kApp);
         next.start();
-        EXPECT_EQ(next.model().playerLevel, 2);
-        EXPECT_EQ(next.model().computerLevel, 1);
+        EXPECT_EQ(next.model().playerLevel, PlayerLevel::Level2);
+        EXPECT_EQ(next.model().computerLevel, ComputerLevel::Level1);
         EXPECT_EQ(next.model().screenSetting, 85);
         next.menu(MenuCommand::Statistics);
         EXPECT_EQ(next.model().statistics.wins, "3");
@@ -430,7 +431,7 @@ TEST(FileStorageFaultTest, killAtAnyMomentLeavesWholeFiles)
     // A long tail, carried over by every recording, makes each write take a while.
     const std::string tail(256 * 1024, 't');
     writeBytes(paths.resultsFile, ScrambleCode("000000") + tail + "\r\n");
-    writeBytes(paths.settingsFile, formatSettings(1, 1, 70));
+    writeBytes(paths.settingsFile, formatSettings(PlayerLevel::Level1, ComputerLevel::Level1, 70));
 
     std::mt19937 draw(20261218);
     std::uniform_int_distribution<int> delayMicroseconds(0, 4000);
@@ -469,7 +470,8 @@ TEST(FileStorageFaultTest, killAtAnyMomentLeavesWholeFiles)
         ASSERT_TRUE(settings && results);
         const LoadedSettings loaded = parseSettings(settings);
         ASSERT_TRUE(loaded.ok) << *settings;
-        ASSERT_EQ(*settings, formatSettings(1, 1, loaded.settings.screenSetting));
+        ASSERT_EQ(*settings, formatSettings(PlayerLevel::Level1, ComputerLevel::Level1,
+                                            loaded.settings.screenSetting));
         ASSERT_EQ(results->size(), 12 + tail.size() + 2);
         ASSERT_EQ(UnscrambleCode(results->substr(0, 12)).size(), 6u) << results->substr(0, 12);
         ASSERT_EQ(results->substr(12), tail + "\r\n");

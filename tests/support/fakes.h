@@ -24,6 +24,7 @@ struct RecordingHost final : Host {
     };
 
     std::vector<std::string> messages;
+    std::vector<MessageId> messageIds;  // which message each was
     std::vector<Pointer> pointers;
     std::vector<std::string> urls;
     std::vector<std::pair<int, std::vector<TwipPoint>>> glides;
@@ -31,9 +32,10 @@ struct RecordingHost final : Host {
     int timerStarts = 0;
     std::function<void(const std::string&)> onMessage;  // runs while the message is open
 
-    void showMessage(const std::string& text) override
+    void showMessage(MessageId message, const std::string& text) override
     {
         messages.push_back(text);
+        messageIds.push_back(message);
         if (onMessage)
             onMessage(text);
     }

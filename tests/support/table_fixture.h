@@ -38,17 +38,17 @@ protected:
         controller.start();
         std::array<bool, kSlotCount> taken{};
         std::array<std::array<bool, 7>, 7> dealt{};
-        const auto put = [&](int slot, Pair card, int cardState) {
+        const auto put = [&](int slot, Pair card, CardState cardState) {
             state().cards[slot] = {card.first, card.second, cardState, false};
             taken[slot] = true;
             dealt[std::min(card.first, card.second)][std::max(card.first, card.second)] = true;
         };
         int slot = kPlayerSlots.first;
         for (Pair card : player)
-            put(slot++, card, kInHand);
+            put(slot++, card, CardState::InHand);
         slot = kComputerSlots.first;
         for (Pair card : computer)
-            put(slot++, card, kInHand);
+            put(slot++, card, CardState::InHand);
 
         int free = 0;
         for (int t = 0; t <= 6; ++t) {
@@ -57,7 +57,7 @@ protected:
                     continue;
                 while (taken[free])
                     ++free;
-                put(free, {t, u}, kOnTable);
+                put(free, {t, u}, CardState::OnTable);
             }
         }
 
@@ -66,7 +66,7 @@ protected:
         state().activeNumber = {active0, active1};
         state().keyboardSlot = kNoSelection;
         state().computerReplyPending = false;
-        state().gameOver = 0;
+        state().gameOver = false;
         model().timer.running = false;
         model().discardShown = true;
         model().focus = Focus::Mulai;
@@ -74,6 +74,7 @@ protected:
         model().infoWindow = InfoWindowView{};
         model().endLabels = EndLabelsView{};
         host.messages.clear();
+        host.messageIds.clear();
         host.glides.clear();
     }
 

@@ -59,7 +59,7 @@ protected:
     {
         model.stacking.resize(kSlotCount);
         std::iota(model.stacking.begin(), model.stacking.end(), 0);
-        state.cards[20] = {0, 0, kOnTable, false};  // the opening card
+        state.cards[20] = {0, 0, CardState::OnTable, false};  // the opening card
         state.endCardSlot = {20, 20};
         model.cards[20].place = layout::tablePlace(0, 6);
     }
@@ -67,7 +67,7 @@ protected:
     // Lays a card from slot 3 and returns the placement.
     Placement lay(int top, int bottom, int slot = 3)
     {
-        state.cards[slot] = {top, bottom, kInHand, false};
+        state.cards[slot] = {top, bottom, CardState::InHand, false};
         model.cards[slot].place = layout::handPlace(slot);
         state.currentSlot = slot;
         return Cocok(state, model);
@@ -89,8 +89,8 @@ TEST_F(CocokTest, firstCardAtEndZeroIsTurnedSoItsMatchingNumberTouchesTheLine)
     EXPECT_EQ(state.activeNumber[kEnd1], 0);
     EXPECT_EQ(state.armLength[kEnd0], 1);
     EXPECT_EQ(state.endCardSlot[kEnd0], 3);
-    EXPECT_EQ(state.cards[3].cardState, kOnTable);
-    EXPECT_EQ(state.cardWasLaid, 1);
+    EXPECT_EQ(state.cards[3].cardState, CardState::OnTable);
+    EXPECT_TRUE(state.cardWasLaid);
     EXPECT_EQ(model.stacking.back(), 3);  // an upward arm stacks in front
 }
 
@@ -153,24 +153,24 @@ TEST_F(CocokTest, requestFlagsSteerToEndOneAndRefuseCardsThatFitOnlyEndZero)
     EXPECT_EQ(lay(2, 5).end, kEnd0);
 
     state.activeNumber = {2, 5};
-    state.end1RequestedByComputer = 1;
+    state.end1RequestedByComputer = true;
     EXPECT_EQ(lay(5, 2, 4).end, kEnd1);
-    EXPECT_EQ(state.end1RequestedByComputer, 1);  // the computer clears its own flag
+    EXPECT_TRUE(state.end1RequestedByComputer);  // the computer clears its own flag
 
-    state.end1RequestedByComputer = 0;
-    state.end1RequestedByPlayer = 1;
+    state.end1RequestedByComputer = false;
+    state.end1RequestedByPlayer = true;
     state.activeNumber = {2, 5};
     const GameState before = state;
     const Placement refused = lay(2, 6, 5);
     EXPECT_FALSE(refused.laid);
-    EXPECT_EQ(state.cardWasLaid, 0);
-    EXPECT_EQ(state.cards[5].cardState, kInHand);
+    EXPECT_FALSE(state.cardWasLaid);
+    EXPECT_EQ(state.cards[5].cardState, CardState::InHand);
     EXPECT_EQ(state.armLength, before.armLength);
     EXPECT_EQ(state.activeNumber, before.activeNumber);
 
     state.activeNumber = {2, 6};
     EXPECT_EQ(lay(2, 6, 6).end, kEnd1);
-    EXPECT_EQ(state.end1RequestedByPlayer, 0);  // cleared by a successful placement
+    EXPECT_FALSE(state.end1RequestedByPlayer);  // cleared by a successful placement
 }
 
 TEST_F(CocokTest, doubleKeepsItsNumbersAndTheEndKeepsItsNumber)

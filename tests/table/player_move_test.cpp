@@ -15,7 +15,7 @@ TEST_F(TableTest, doubleClickLaysAFittingCardAndHandsOverToTheComputer)
 {
     arrange({{5, 5}, {0, 3}, {1, 2}}, {{4, 6}}, 0, 0);
     EXPECT_FALSE(controller.doubleClick(1).ignored);
-    EXPECT_EQ(state().cards[1].cardState, kOnTable);
+    EXPECT_EQ(state().cards[1].cardState, CardState::OnTable);
     EXPECT_EQ(state().cardsLeft.player, 2);
     EXPECT_EQ(state().statusText, "Computer's Turn");
     EXPECT_EQ(state().keyboardSlot, kNoSelection);
@@ -26,7 +26,7 @@ TEST_F(TableTest, cardThatFitsNeitherEndStaysInTheHandWithoutAMessage)
 {
     arrange({{5, 5}, {0, 3}}, {{4, 6}}, 0, 0);
     controller.doubleClick(0);
-    EXPECT_EQ(state().cards[0].cardState, kInHand);
+    EXPECT_EQ(state().cards[0].cardState, CardState::InHand);
     EXPECT_EQ(state().cardsLeft.player, 2);
     EXPECT_TRUE(host.messages.empty());
     EXPECT_EQ(state().tipText, kHeader);
@@ -39,7 +39,7 @@ TEST_F(TableTest, doubleClickOnAComputersCardOnlyResetsTheTips)
     state().tipText = "something";
     controller.doubleClick(14);
     EXPECT_EQ(state().tipText, kHeader);
-    EXPECT_EQ(state().cards[14].cardState, kInHand);
+    EXPECT_EQ(state().cards[14].cardState, CardState::InHand);
 }
 
 struct SearchRow {
@@ -59,9 +59,9 @@ TEST_P(PKeySearch, pSelectsTheNextCardOfTheHandInTwelveSlots)
     const SearchRow row = GetParam();
     arrange({{5, 5}}, {{4, 6}}, 1, 2);
     for (int slot = kPlayerSlots.first; slot <= kPlayerSlots.last; ++slot)
-        state().cards[slot].cardState = kOnTable;
+        state().cards[slot].cardState = CardState::OnTable;
     for (int slot : row.inHand)
-        state().cards[slot] = {5, 6, kInHand, false};
+        state().cards[slot] = {5, 6, CardState::InHand, false};
     state().keyboardSlot = row.from;
 
     controller.keyPress('P');
@@ -98,7 +98,7 @@ TEST_F(TableTest, enterLaysTheCardSelectedWithP)
     ASSERT_EQ(state().keyboardSlot, 1);
     EXPECT_EQ(model().cards[0].topColour, Colour::Green);  // the old selection loses its mark
     controller.keyPress(kKeySpace);
-    EXPECT_EQ(state().cards[1].cardState, kOnTable);
+    EXPECT_EQ(state().cards[1].cardState, CardState::OnTable);
     EXPECT_EQ(state().cardsLeft.player, 1);
     EXPECT_EQ(state().tipText, kHeader);
 }
@@ -108,7 +108,7 @@ TEST_F(TableTest, enterWithoutASelectionLaysNothing)
     arrange({{5, 5}, {0, 3}}, {{4, 6}}, 0, 0);
     controller.keyPress(kKeyEnter);
     EXPECT_EQ(state().cardsLeft.player, 2);
-    EXPECT_EQ(state().cardWasLaid, 0);
+    EXPECT_FALSE(state().cardWasLaid);
 }
 
 class GapleChoiceTest : public TableTest {
@@ -130,7 +130,7 @@ TEST_F(GapleChoiceTest, doubleClickOnAGapleCardOpensTheChoiceWithItsTips)
     EXPECT_EQ(model().gapleChoice.rightCaption, "Gaple  5");
     EXPECT_EQ(model().focus, Focus::Hilang);
     EXPECT_TRUE(model().bannerShown);
-    EXPECT_EQ(state().cards[0].cardState, kInHand);
+    EXPECT_EQ(state().cards[0].cardState, CardState::InHand);
     EXPECT_EQ(state().tipText,
               "Tips for this situation:\r\r You can make Computer in difficult situation by imposing "
               "GAPLE, that is the situation when the two active numbers are the same.The active "
@@ -161,13 +161,13 @@ TEST_P(GapleChoiceLays, choiceLaysTheCardSoThatBothEndsShowTheChosenNumber)
         controller.clickRight();
     else
         controller.keyPress(row.action);
-    EXPECT_EQ(state().cards[0].cardState, kOnTable);
+    EXPECT_EQ(state().cards[0].cardState, CardState::OnTable);
     EXPECT_EQ(state().activeNumber[kEnd0], row.bothEndsShow);
     EXPECT_EQ(state().activeNumber[kEnd1], row.bothEndsShow);
     EXPECT_EQ(state().cardsLeft.player, 1);
     EXPECT_FALSE(model().gapleChoice.open);
     EXPECT_EQ(model().focus, Focus::Mulai);
-    EXPECT_EQ(state().end1RequestedByPlayer, 0);
+    EXPECT_FALSE(state().end1RequestedByPlayer);
     EXPECT_EQ(state().statusText, "Computer's Turn");
     EXPECT_EQ(state().tipText, kHeader);
 }
@@ -189,7 +189,7 @@ TEST_F(GapleChoiceTest, cancelAndEscKeepTheCardAndGiveTheTurnBack)
         else
             controller.clickCancel();
         EXPECT_FALSE(model().gapleChoice.open);
-        EXPECT_EQ(state().cards[0].cardState, kInHand);
+        EXPECT_EQ(state().cards[0].cardState, CardState::InHand);
         EXPECT_EQ(state().statusText, "Your Turn");
         EXPECT_TRUE(model().bannerShown);
         EXPECT_EQ(model().focus, Focus::Mulai);
@@ -203,7 +203,7 @@ TEST_F(GapleChoiceTest, otherKeysDoNothingWhileTheChoiceIsOpen)
     for (int key : {int('p'), int('P'), kKeyEnter, kKeySpace, int('3'), int('x')})
         controller.keyPress(key);
     EXPECT_TRUE(model().gapleChoice.open);
-    EXPECT_EQ(state().cards[0].cardState, kInHand);
+    EXPECT_EQ(state().cards[0].cardState, CardState::InHand);
     EXPECT_EQ(state().cardsLeft.player, 2);
 }
 
@@ -216,9 +216,9 @@ TEST_F(GapleChoiceTest, doubleClickOnAnotherCardClosesTheChoiceFirst)
     ASSERT_TRUE(model().gapleChoice.open);
     controller.doubleClick(1);
     EXPECT_FALSE(model().gapleChoice.open);
-    EXPECT_EQ(state().cards[1].cardState, kOnTable);
+    EXPECT_EQ(state().cards[1].cardState, CardState::OnTable);
     EXPECT_TRUE(controller.clickRight().ignored);
-    EXPECT_EQ(state().cards[0].cardState, kInHand);
+    EXPECT_EQ(state().cards[0].cardState, CardState::InHand);
     EXPECT_EQ(state().cardsLeft.player, 1);
 }
 
@@ -234,7 +234,7 @@ TEST_F(GapleChoiceTest, lastCardIsLaidDirectlyByDoubleClickButPStillOpensTheChoi
 
     controller.doubleClick(0);
     EXPECT_FALSE(model().gapleChoice.open);
-    EXPECT_EQ(state().cards[0].cardState, kOnTable);
+    EXPECT_EQ(state().cards[0].cardState, CardState::OnTable);
     EXPECT_EQ(model().endLabels.result, "You win");
 }
 
@@ -243,7 +243,7 @@ TEST_F(GapleChoiceTest, doubleIsNeverAGapleCard)
     arrange({{5, 5}, {1, 1}}, {{6, 6}}, 5, 5);
     controller.doubleClick(0);
     EXPECT_FALSE(model().gapleChoice.open);
-    EXPECT_EQ(state().cards[0].cardState, kOnTable);
+    EXPECT_EQ(state().cards[0].cardState, CardState::OnTable);
 }
 
 struct GlideRow {
@@ -272,7 +272,7 @@ TEST_P(GlideWhileAFitRemains, laidCardGlidesOnlyWhileThePlayerStillHoldsAFit)
 
     host.glides.clear();
     controller.tick();
-    ASSERT_EQ(state().cards[kComputerSlots.first].cardState, kOnTable);
+    ASSERT_EQ(state().cards[kComputerSlots.first].cardState, CardState::OnTable);
     EXPECT_EQ(host.glides.size(), row.computerGlides ? 1u : 0u);
     if (!host.glides.empty()) {
         EXPECT_EQ(host.glides[0].first, kComputerSlots.first);

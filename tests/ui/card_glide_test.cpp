@@ -78,7 +78,7 @@ void CardGlideTest::computersCardGlidesOnlyWhileThePlayerHoldsAFit()
                 break;
             driver.advance();
             const Situation after = situationOf(driver.controller());
-            if (before == Situation::ComputerPending && driver.controller().state().gameOver == 0 &&
+            if (before == Situation::ComputerPending && !driver.controller().state().gameOver &&
                 (after == Situation::PassNotice) == playerPassesAfter &&
                 (playerPassesAfter || after == Situation::PlayerToMove))
                 found = Position{seed, steps};

@@ -39,7 +39,7 @@ void CardPanelTest::cardAnswersADoubleClickOnItselfAndItsNumbers()
     QFETCH(bool, answered);
     QWidget table;
     ui::CardPanel card(5, &table);
-    Card numbers{2, 6, kInHand, true};  // covered: the cover does not swallow the click
+    Card numbers{2, 6, CardState::InHand, true};  // covered: the cover does not swallow the click
     card.render(numbers, CardView{}, 1.0);
     QSignalSpy spy(&card, &ui::CardPanel::doubleClicked);
 
@@ -58,7 +58,7 @@ void CardPanelTest::cardLaysOutItsNumbersAtTheFactor()
     ui::CardPanel card(0);
     CardView view;
     view.bottomColour = Colour::Red;
-    card.render(Card{3, 4, kInHand, false}, view, 0.96);
+    card.render(Card{3, 4, CardState::InHand, false}, view, 0.96);
     QCOMPARE(card.size(), QSize(32, 70));
     QCOMPARE(card.topNumber()->geometry(), ui::toPixels(layout::kTopNumber, 0.96));
     QCOMPARE(card.bottomNumber()->geometry(), ui::toPixels(layout::kBottomNumber, 0.96));
@@ -70,7 +70,7 @@ void CardPanelTest::cardLaysOutItsNumbersAtTheFactor()
     QVERIFY(card.topNumber()->font().bold());
     QVERIFY(card.cover()->isHidden());
 
-    card.render(Card{3, 4, kInHand, true}, view, 1.35);
+    card.render(Card{3, 4, CardState::InHand, true}, view, 1.35);
     QCOMPARE(card.size(), QSize(45, 99));
     QVERIFY(!card.cover()->isHidden());
     QCOMPARE(card.cover()->geometry(), card.rect());

@@ -578,7 +578,7 @@ void MainWindowTest::tutorialKeysGoToTheCoreAndThePointerFollowsTheWidgets()
     QSignalSpy clicks(next, &QPushButton::clicked);
     QTest::keyClick(next, Qt::Key_Space);
     QCOMPARE(clicks.count(), 0);
-    QCOMPARE(game.state().tutorial.demoRunning, 1);
+    QVERIFY(game.state().tutorial.demoRunning);
 
     const int slot = game.state().currentSlot;
     ui::CardPanel* card = game.window.card(slot);
@@ -612,7 +612,7 @@ void MainWindowTest::tutorialKeysGoToTheCoreAndThePointerFollowsTheWidgets()
     QVERIFY(card->topNumber()->mapToGlobal(card->topNumber()->rect().center()) != to);
     const std::size_t firstDemo = pointer.size();
     QTest::keyClick(next, Qt::Key_Space);
-    QCOMPARE(game.state().tutorial.demoRunning, 1);
+    QVERIFY(game.state().tutorial.demoRunning);
     const int second = game.state().currentSlot;
     for (int tick = 0; tick < 300 && game.state().cards[second].inHand(); ++tick)
         game.window.turnTimerFired();
@@ -709,7 +709,7 @@ void MainWindowTest::inputWhileAMessageBoxIsOpenIsHeldBack()
     QCOMPARE(game.desktop.quits, 0);
     QVERIFY(game.window.isVisible());
     QCOMPARE(readStatistics(game.data.storage)->loses, std::string("1"));
-    QCOMPARE(game.state().gameOver, 0);
+    QVERIFY(!game.state().gameOver);
     int onTable = 0;
     for (int s = 0; s < kSlotCount; ++s)
         onTable += game.state().cards[s].inHand() ? 0 : 1;
@@ -727,7 +727,7 @@ void MainWindowTest::levelTwoShowsEachLaidComputerCardFaceUp()
     WidgetDriver driver(game);
     int laidSeen = 0;
     for (int step = 0; step < 200; ++step) {
-        const bool over = game.state().gameOver != 0;
+        const bool over = game.state().gameOver;
         laidSeen = 0;
         for (int slot = kComputerSlots.first; slot <= kComputerSlots.last; ++slot) {
             const bool inHand = game.state().cards[slot].inHand();
@@ -739,7 +739,7 @@ void MainWindowTest::levelTwoShowsEachLaidComputerCardFaceUp()
             break;
         driver.advance();
     }
-    QCOMPARE(game.state().gameOver, 1);
+    QVERIFY(game.state().gameOver);
     QVERIFY(laidSeen >= 2);
 }
 

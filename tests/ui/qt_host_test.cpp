@@ -60,7 +60,7 @@ private slots:
 void QtHostTest::messageShowsOverAFreshRenderTitledTilvora()
 {
     HostUnderTest t;
-    t.host.showMessage("Computer Passes. It is now your turn.");
+    t.host.showMessage(MessageId::ComputerPasses, "Computer Passes. It is now your turn.");
     QCOMPARE(t.window.log, (QStringList{"render", "message Computer Passes. It is now your turn."}));
     QCOMPARE(t.desktop.messages.size(), std::size_t{1});
     QCOMPARE(t.desktop.messages[0].title, QStringLiteral("Tilvora"));

@@ -58,23 +58,25 @@ void StatisticsWindowTest::elementsShowAtTheirDesignPlaces()
 // "Clear" turns the window and the file to zero.
 void StatisticsWindowTest::showsTheCountsAndClearZeroesThem_data()
 {
-    QTest::addColumn<QList<int>>("results");
+    constexpr RecordMode win = RecordMode::CountWin;
+    constexpr RecordMode loss = RecordMode::CountLoss;
+    QTest::addColumn<QList<RecordMode>>("results");
     QTest::addColumn<QStringList>("shown");  // wins, loses, pwins, ploses
-    QTest::newRow("3 won, 1 lost") << QList<int>{kRecordWin, kRecordWin, kRecordLoss, kRecordWin}
+    QTest::newRow("3 won, 1 lost") << QList<RecordMode>{win, win, loss, win}
                                   << QStringList{"3", "1", "75%", "25%"};
-    QTest::newRow("all won") << QList<int>{kRecordWin} << QStringList{"1", "0", "100%", "0%"};
-    QTest::newRow("shares need not add up") << QList<int>{kRecordWin, kRecordLoss, kRecordLoss}
+    QTest::newRow("all won") << QList<RecordMode>{win} << QStringList{"1", "0", "100%", "0%"};
+    QTest::newRow("shares need not add up") << QList<RecordMode>{win, loss, loss}
                                             << QStringList{"1", "2", "33%", "66%"};
 }
 
 void StatisticsWindowTest::showsTheCountsAndClearZeroesThem()
 {
-    QFETCH(QList<int>, results);
+    QFETCH(QList<RecordMode>, results);
     QFETCH(QStringList, shown);
     TestGame game(1);
     CheckResultsFile(game.data.storage);
-    for (int mode : results)
-        RecordResult(game.data.storage, mode, [](const std::string&) {});
+    for (const RecordMode mode : results)
+        RecordResult(game.data.storage, mode, [](MessageId) {});
     game.window.start();
     game.window.findChild<QAction*>(QStringLiteral("stat"))->trigger();
 
@@ -155,7 +157,7 @@ void StatisticsWindowTest::closingTheMainWindowUnderItIsRefused()
     QCOMPARE(game.desktop.quits, 0);
     QVERIFY(game.desktop.texts().isEmpty());
     QCOMPARE(readStatistics(game.data.storage)->loses, std::string("0"));
-    QCOMPARE(game.state().gameOver, 0);
+    QVERIFY(!game.state().gameOver);
     QTest::mouseClick(stats->okButton(), Qt::LeftButton);
     QVERIFY(game.window.centralWidget()->isEnabled());
 }

@@ -105,7 +105,7 @@ inline Situation situationOf(const Controller& controller)
 {
     const GameState& state = controller.state();
     const WindowModel& model = controller.model();
-    if (state.gameOver != 0)
+    if (state.gameOver)
         return Situation::GameOver;
     if (model.infoWindow.shown && model.infoWindow.okShown)
         return Situation::PassNotice;

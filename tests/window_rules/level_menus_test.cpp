@@ -31,8 +31,8 @@ TEST_P(StartUpSettings, startUpAppliesTheSettingsFile)
     const SettingsRow row = GetParam();
     storage.settings = row.file;
     controller.start();
-    EXPECT_EQ(model().playerLevel, row.playerLevel);
-    EXPECT_EQ(model().computerLevel, row.computerLevel);
+    EXPECT_EQ(levelNumber(model().playerLevel), row.playerLevel);
+    EXPECT_EQ(levelNumber(model().computerLevel), row.computerLevel);
     EXPECT_EQ(model().screenSetting, row.screenSetting);
     EXPECT_DOUBLE_EQ(model().scaleFactor, row.screenSetting / 99.0 * 0.96);
     EXPECT_EQ(storage.settings, row.fileAfter);
@@ -51,19 +51,20 @@ TEST_F(TableTest, levelEntryWritesTheFileAndDealsAfreshWithoutRecording)
     storage.settings = "1/2/99\r\n";
     controller.start();
     host.messages.clear();
+    host.messageIds.clear();
     controller.menu(MenuCommand::PlayerLevel2);
     EXPECT_EQ(storage.settings, "2/2/99\r\n");
-    EXPECT_EQ(model().playerLevel, 2);
-    EXPECT_EQ(model().computerLevel, 2);
+    EXPECT_EQ(model().playerLevel, PlayerLevel::Level2);
+    EXPECT_EQ(model().computerLevel, ComputerLevel::Level2);
     EXPECT_EQ(host.messages, std::vector<std::string>{"Starting with discarding 0-0 card."});
     EXPECT_EQ(plainCounts(), "000000");
-    EXPECT_EQ(state().firstDealDone, 1);
+    EXPECT_TRUE(state().firstDealDone);
     for (int slot = kComputerSlots.first; slot <= kComputerSlots.last; ++slot)
         EXPECT_EQ(state().cards[slot].coverShown, state().cards[slot].inHand()) << slot;
 
     controller.menu(MenuCommand::ComputerLevel1);
     EXPECT_EQ(storage.settings, "2/1/99\r\n");
-    EXPECT_EQ(model().computerLevel, 1);
+    EXPECT_EQ(model().computerLevel, ComputerLevel::Level1);
 }
 
 TEST_F(TableTest, levelThatCannotBeWrittenStillAppliesForThisRun)
@@ -71,9 +72,9 @@ TEST_F(TableTest, levelThatCannotBeWrittenStillAppliesForThisRun)
     controller.start();
     storage.writable = false;
     controller.menu(MenuCommand::ComputerLevel2);
-    EXPECT_EQ(model().computerLevel, 2);
+    EXPECT_EQ(model().computerLevel, ComputerLevel::Level2);
     controller.menu(MenuCommand::NewGame);
-    EXPECT_EQ(model().computerLevel, 2);
+    EXPECT_EQ(model().computerLevel, ComputerLevel::Level2);
     EXPECT_EQ(storage.settings, "1/1/99\r\n");
 }
 
@@ -88,7 +89,7 @@ TEST_F(TableTest, startAfterAFailedSettingsWriteStillChecksTheResultsFile)
     storage.results.reset();
     controller.menu(MenuCommand::NewGame);
     EXPECT_EQ(storage.results, ScrambleCode("000000") + "\r\n");
-    EXPECT_EQ(model().computerLevel, 2);
+    EXPECT_EQ(model().computerLevel, ComputerLevel::Level2);
     EXPECT_EQ(storage.settings, "1/1/99\r\n");
 }
 

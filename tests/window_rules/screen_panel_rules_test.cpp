@@ -36,7 +36,7 @@ TEST_F(TableTest, discardActionClosesAnOpenScreenPanelFirst)
     controller.keyPress(kKeyEnter);
     EXPECT_FALSE(model().screenPanelOpen);
     EXPECT_EQ(storage.settings, "1/1/90\r\n");
-    EXPECT_EQ(state().cards[0].cardState, kOnTable);
+    EXPECT_EQ(state().cards[0].cardState, CardState::OnTable);
 }
 
 }  // namespace

@@ -128,7 +128,7 @@ TEST_P(StatisticsOverPassNotice, mainWindowWaitsForBothWindows)
         controller.tick();
         EXPECT_EQ(state().cardsLeft.computer, 1);
         ASSERT_FALSE(controller.doubleClick(2).ignored);
-        EXPECT_EQ(state().cards[2].cardState, kOnTable);
+        EXPECT_EQ(state().cards[2].cardState, CardState::OnTable);
         EXPECT_EQ(state().cardsLeft.player, 1);
         EXPECT_EQ(state().statusText, "Computer's Turn");
         EXPECT_EQ(state().passCount.player, 1);
