@@ -105,8 +105,10 @@ Json stateJson(const Controller& controller)
     json["currentSlot"] = state.currentSlot;
     json["keyboardSlot"] = state.keyboardSlot;
     json["firstDealDone"] = flag(state.firstDealDone);
-    json["end1RequestedByPlayer"] = flag(state.end1RequestedByPlayer);
-    json["end1RequestedByComputer"] = flag(state.end1RequestedByComputer);
+    // An end request travels with its card to the placement and is kept nowhere: no state
+    // line can show one.
+    json["end1RequestedByPlayer"] = 0;
+    json["end1RequestedByComputer"] = 0;
     json["computerReplyPending"] = state.computerReplyPending;
     json["statusText"] = state.statusText;
     json["bannerShown"] = model.bannerShown;

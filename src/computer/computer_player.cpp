@@ -40,7 +40,7 @@ bool fitsOpening(const Card& card, int a0, int a1, int avoid)
 // choice the first of them in the rule's scan order.
 class Level2Move {
 public:
-    Level2Move(GameState& state, bool ascending)
+    Level2Move(const GameState& state, bool ascending)
         : m_state(state)
         , m_sets(state)
         , m_hand(m_sets.inHand(Side::Computer))
@@ -68,17 +68,8 @@ public:
     }
 
 private:
-    // The rules' choices name the chosen slot in currentSlot too.
-    ComputerChoice layByDefault(int slot)
-    {
-        m_state.currentSlot = slot;
-        return {slot, false};
-    }
-    ComputerChoice layAtEnd1(int slot)
-    {
-        m_state.currentSlot = slot;
-        return {slot, true};
-    }
+    static ComputerChoice layByDefault(int slot) { return {slot, false}; }
+    static ComputerChoice layAtEnd1(int slot) { return {slot, true}; }
 
     // The first slot of either set in the move's direction, laid at end 0 when it is in
     // `atEnd0` (which wins when it is in both).
@@ -189,7 +180,7 @@ private:
         return std::nullopt;
     }
 
-    GameState& m_state;
+    const GameState& m_state;
     const HandSets m_sets;
     const SlotSet m_hand;  // the computer's slots in hand
     const bool m_ascending;
@@ -201,10 +192,9 @@ private:
 };
 
 // Rule 6, the whole of level 1: the first card that fits, in the move's direction.
-std::optional<ComputerChoice> firstFit(GameState& state, const SlotOrder& order)
+std::optional<ComputerChoice> firstFit(const GameState& state, const SlotOrder& order)
 {
     for (int slot : order) {
-        state.currentSlot = slot;
         if (state.cards[slot].inHand() && state.fits(slot))
             return ComputerChoice{slot, false};
     }
@@ -213,7 +203,8 @@ std::optional<ComputerChoice> firstFit(GameState& state, const SlotOrder& order)
 
 }  // namespace
 
-std::optional<ComputerChoice> chooseComputerMove(GameState& state, ComputerLevel level, double r)
+std::optional<ComputerChoice> chooseComputerMove(const GameState& state, ComputerLevel level,
+                                                 double r)
 {
     const SlotOrder& order = scanOrder(r);
     if (level == ComputerLevel::Level2) {

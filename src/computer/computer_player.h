@@ -13,12 +13,11 @@ struct ComputerChoice {
     bool end1Requested;  // lay it at end 1 even when it also fits end 0
 };
 
-// komputer's choice for one move at `level`, with the move's one random draw r in [0, 1). Sets
-// state.currentSlot as it examines slots (at the end: the chosen slot) and changes nothing else
-// of the state. Level 1 takes the first card that fits, in the direction r picks; level 2 tries
-// its rules first and falls back to that. Empty only when no card fits. Precondition:
-// !NoMatchingCard(14, 27).
-std::optional<ComputerChoice> chooseComputerMove(GameState& state, ComputerLevel level, double r);
+// komputer's choice for one move at `level`, with the move's one random draw r in [0, 1). Level
+// 1 takes the first card that fits, in the direction r picks; level 2 tries its rules first and
+// falls back to that. Empty only when no card fits. Precondition: !NoMatchingCard(14, 27).
+std::optional<ComputerChoice> chooseComputerMove(const GameState& state, ComputerLevel level,
+                                                 double r);
 
 // The same rules playing the player's seat, for self-play: the choice chooseComputerMove would
 // make if the two hands changed places, so that level 2 reads the computer's hand as it reads

@@ -82,7 +82,6 @@ void Tutorial::NextStep()
     int chosen = -1;
     for (int i = 0; i < kHandSize && chosen < 0; ++i) {
         const int slot = forward ? i : kPlayerSlots.last - i;
-        m_state.currentSlot = slot;
         if (m_state.cards[slot].inHand() && m_state.fits(slot))
             chosen = slot;
     }
@@ -93,13 +92,13 @@ void Tutorial::NextStep()
     tutorial.demoComputerNext = true;
     stopTimer();
     tutorial.demoRunning = true;
-    MouseMv();
+    MouseMv(chosen);
 }
 
-void Tutorial::MouseMv()
+void Tutorial::MouseMv(int slot)
 {
     TutorialState& tutorial = m_state.tutorial;
-    const int slot = m_state.currentSlot;
+    m_state.currentSlot = slot;  // the demonstrated card, laid at the glide's end
     const Card& card = m_state.cards[slot];
     const double scale = screenFactor(m_model.screenSetting, m_screen);
     const TwipPoint place = m_model.cards[slot].place;
@@ -195,9 +194,10 @@ void Tutorial::DemoTick()
         tutorial.demoRunning = false;
         tutorial.tutorialFresh = false;
 
-        const bool laid = layCurrentCard(m_state, m_model, m_effects);
+        const int slot = m_state.currentSlot;
+        const bool laid = layCard(m_state, m_model, m_effects, slot);
         setBanner(Banner::ComputersTurn);
-        const Card& card = m_state.cards[m_state.currentSlot];
+        const Card& card = m_state.cards[slot];
         m_state.tipText = tips::demonstratedCardTip(card.topNumber, card.bottomNumber);
         if (laid) {
             --m_state.cardsLeft.player;

@@ -30,9 +30,9 @@ public:
     // EndTutorial (how_hilang, "the how-to gone"): the tutorial's flags cleared, the menus back.
     void EndTutorial();
 
-    // MouseMv ("mouse move"): mark the numbers that match and aim the glide at the card in
-    // currentSlot.
-    void MouseMv();
+    // MouseMv ("mouse move"): mark the numbers of the card in slot that match, aim the glide
+    // at it, and name it the card demonstrated (currentSlot).
+    void MouseMv(int slot);
     // MoveMouse: put the pointer at (x, y) in screen pixels, halves to the even neighbour.
     void MoveMouse(float x, float y, const PointerAim& aim);
 

@@ -59,13 +59,11 @@ struct GameState {
     bool gameOver = false;
     Outcome outcome = Outcome::None;  // how the game ended, written by the ending
     bool cardWasLaid = false;
+    // The card a step chose: the last card laid or opened with, the Gaple choice's card while
+    // the choice waits for its end, the tutorial's card while it is demonstrated.
     int currentSlot = 0;
     int keyboardSlot = kSelectionAfterPass;
     bool firstDealDone = false;
-
-    // Ask the next placement for end 1 ("Left/Bottom").
-    bool end1RequestedByPlayer = false;
-    bool end1RequestedByComputer = false;
 
     // Set from the player's card (or the player's 0-0 opening, or the pass notice's OK) until
     // the computer's turn starts; the player's card input is refused meanwhile.

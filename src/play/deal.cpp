@@ -90,8 +90,6 @@ void Deal::Awal()
     m_state.cardsLeft = {kHandSize, kHandSize};
     m_state.passCount = {};
     m_model.connectors = {layout::kConnectorParking[0], layout::kConnectorParking[1]};
-    m_state.end1RequestedByPlayer = false;
-    m_state.end1RequestedByComputer = false;
     m_state.computerReplyPending = false;
     m_model.gapleChoice = GapleChoiceView{};
     if (m_model.infoWindow.okShown)

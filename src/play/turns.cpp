@@ -73,16 +73,13 @@ void Turns::computerMove()
     const auto choice = chooseComputerMove(m_state, m_model.computerLevel, r);
     if (!choice)
         return;
-    m_state.currentSlot = choice->slot;
-    BukaCover();
-    m_state.end1RequestedByComputer = choice->end1Requested;
-    layCurrentCard(m_state, m_model, m_effects);
-    m_state.end1RequestedByComputer = false;
+    BukaCover(choice->slot);
+    layCard(m_state, m_model, m_effects, choice->slot, choice->end1Requested);
 }
 
-void Turns::BukaCover()
+void Turns::BukaCover(int slot)
 {
-    m_state.cards[m_state.currentSlot].coverShown = false;
+    m_state.cards[slot].coverShown = false;
 }
 
 void Turns::playerPassCheck()

@@ -40,8 +40,8 @@ public:
 private:
     // Choose, uncover and lay the computer's card.
     void computerMove();
-    // BukaCover ("open the cover"): uncover the card in currentSlot.
-    void BukaCover();
+    // BukaCover ("open the cover"): uncover the computer's card in slot.
+    void BukaCover(int slot);
 
     Random& m_random;
     Ending& m_ending;

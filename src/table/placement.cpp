@@ -53,14 +53,12 @@ void sendToBack(WindowModel& model, int slot)
         std::rotate(stacking.begin(), it, it + 1);
 }
 
-Placement Cocok(GameState& state, WindowModel& model)
+Placement Cocok(GameState& state, WindowModel& model, int slot, bool end1Requested)
 {
-    const int slot = state.currentSlot;
     Card& card = state.cards[slot];
 
     int end;
-    if (card.carries(state.activeNumber[kEnd0]) && !state.end1RequestedByPlayer &&
-        !state.end1RequestedByComputer) {
+    if (card.carries(state.activeNumber[kEnd0]) && !end1Requested) {
         end = kEnd0;
     } else if (card.carries(state.activeNumber[kEnd1])) {
         end = kEnd1;
@@ -92,7 +90,6 @@ Placement Cocok(GameState& state, WindowModel& model)
 
     state.cardWasLaid = true;
     card.cardState = CardState::OnTable;
-    state.end1RequestedByPlayer = false;
 
     Placement placement{true, end, model.cards[slot].place,
                         layout::tablePlace(place.column, place.position)};
@@ -101,16 +98,18 @@ Placement Cocok(GameState& state, WindowModel& model)
     return placement;
 }
 
-bool layCurrentCard(GameState& state, WindowModel& model, Effects& effects)
+bool layCard(GameState& state, WindowModel& model, Effects& effects, int slot,
+             bool end1Requested)
 {
+    state.currentSlot = slot;
     effects.stopTimer();
-    const Placement placement = Cocok(state, model);
+    const Placement placement = Cocok(state, model, slot, end1Requested);
     if (!placement.laid)
         return false;
     // No glide when the player holds no card that fits the new ends.
     if (effects.showsGlides() && !state.NoMatchingCard(Side::Player)) {
         if (auto path = glidePath(placement.from, placement.to); !path.empty())
-            effects.cardGlides(state.currentSlot, path);
+            effects.cardGlides(slot, path);
     }
     return true;
 }

@@ -31,16 +31,16 @@ struct Placement {
     TwipPoint to;
 };
 
-// Cocok: lay the card in state.currentSlot at end 0, or at end 1 when it does not fit end 0 or
-// end 1 was requested; turn it so its matching number touches the line; update the active
-// number, the arm, the end card, the stacking, the colours and the connectors. A card that fits
-// neither end is not laid (cardWasLaid false) and nothing changes. The caller stops the turn
-// timer.
-Placement Cocok(GameState& state, WindowModel& model);
+// Cocok: lay the card in slot at end 0, or at end 1 when it does not fit end 0 or end 1
+// is requested; turn it so its matching number touches the line; update the active number,
+// the arm, the end card, the stacking, the colours and the connectors. A card that fits neither
+// end is not laid (cardWasLaid false) and nothing else changes. The caller stops the turn timer.
+Placement Cocok(GameState& state, WindowModel& model, int slot, bool end1Requested);
 
-// Stop the turn timer, Cocok, and hint the card's glide while the player still holds a card
-// that fits; true when the card was laid.
-bool layCurrentCard(GameState& state, WindowModel& model, Effects& effects);
+// The card in slot chosen (currentSlot), the turn timer stopped, Cocok, and the card's glide
+// hinted while the player still holds a card that fits; true when the card was laid.
+bool layCard(GameState& state, WindowModel& model, Effects& effects, int slot,
+             bool end1Requested = false);
 
 // The glide's places from `from` towards `to`, about a fifth of the horizontal distance a step,
 // the first at `from`. Empty when the horizontal distance is under 5 twips: the step could not

@@ -67,9 +67,8 @@ EventResult PlayerMove::mulai_Click()
     const int slot = m_state.keyboardSlot;
     if (slot != kNoSelection && m_state.cards[slot].inHand()) {
         tips::startAfresh(m_state.tipText);
-        m_state.currentSlot = slot;
         m_state.keyboardSlot = kNoSelection;
-        if (layCurrentCard(m_state, m_model, m_effects)) {
+        if (layCard(m_state, m_model, m_effects, slot)) {
             --m_state.cardsLeft.player;
             m_steps.playerCardLaid();
         }
@@ -119,7 +118,7 @@ void PlayerMove::openGapleChoice(int slot, bool withTips)
     m_model.focus = Focus::Hilang;
     if (withTips)
         m_state.tipText = tips::gapleChoiceTip(end0, end1);
-    m_state.currentSlot = slot;
+    m_state.currentSlot = slot;  // the card waits here for its end
 }
 
 void PlayerMove::closeGapleChoice()
@@ -130,22 +129,21 @@ void PlayerMove::closeGapleChoice()
 
 void PlayerMove::kiri_Click()
 {
-    m_state.end1RequestedByPlayer = true;
-    layGapleCard();
+    layGapleCard(true);
 }
 
 void PlayerMove::kanan_Click()
 {
-    layGapleCard();
+    layGapleCard(false);
 }
 
-void PlayerMove::layGapleCard()
+void PlayerMove::layGapleCard(bool atEnd1)
 {
     tips::startAfresh(m_state.tipText);
     closeGapleChoice();
     m_model.bannerShown = false;
     // The card fits the chosen end by construction.
-    layCurrentCard(m_state, m_model, m_effects);
+    layCard(m_state, m_model, m_effects, m_state.currentSlot, atEnd1);
     --m_state.cardsLeft.player;
     m_steps.playerCardLaid();
 }

@@ -45,7 +45,8 @@ private:
     bool isGapleCard(int slot) const;
     void openGapleChoice(int slot, bool withTips);
     void closeGapleChoice();
-    void layGapleCard();
+    // The Gaple choice's card laid at end 1 or end 0.
+    void layGapleCard(bool atEnd1);
 
     Steps& m_steps;
 };

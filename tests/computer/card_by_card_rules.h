@@ -87,8 +87,8 @@ inline bool fitsOpening(const Card& card, int a0, int a1, int avoid)
            || ((card.topNumber == a1 || card.topNumber == a0) && card.bottomNumber != avoid);
 }
 
-// The level-2 choice, or nothing when no rule accepts a card; currentSlot names it.
-inline std::optional<ComputerChoice> level2(GameState& state, bool ascending)
+// The level-2 choice, or nothing when no rule accepts a card.
+inline std::optional<ComputerChoice> level2(const GameState& state, bool ascending)
 {
     std::array<int, kHandSize> order{};
     std::array<int, kHandSize> upwards{};
@@ -100,8 +100,7 @@ inline std::optional<ComputerChoice> level2(GameState& state, bool ascending)
     const int gaple = gapleCount(state, analysis);
     const int a0 = state.activeNumber[kEnd0];
     const int a1 = state.activeNumber[kEnd1];
-    auto lay = [&state](int slot, bool end1) {
-        state.currentSlot = slot;
+    auto lay = [](int slot, bool end1) {
         return std::optional<ComputerChoice>(ComputerChoice{slot, end1});
     };
 

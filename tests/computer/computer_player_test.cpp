@@ -45,13 +45,12 @@ std::string caseName(const ::testing::TestParamInfo<MoveCase>& info)
 
 void expectChoice(const MoveCase& c, ComputerLevel level)
 {
-    GameState state = buildPosition(c.position);
+    const GameState state = buildPosition(c.position);
     const auto choice = chooseComputerMove(state, level, c.r);
     ASSERT_TRUE(choice.has_value());
     EXPECT_EQ(choice->slot, c.slot);
     EXPECT_EQ(endLaid(state, *choice), c.end);
     EXPECT_EQ(choice->end1Requested, c.end1Requested);
-    EXPECT_EQ(state.currentSlot, choice->slot);
 }
 
 // Level 2 ----------------------------------------------------------------------------------
@@ -218,27 +217,8 @@ INSTANTIATE_TEST_SUITE_P(Scans, Level1Test, ::testing::ValuesIn(kLevel1Cases), c
 
 constexpr ComputerLevel kBothLevels[] = {ComputerLevel::Level1, ComputerLevel::Level2};
 
-void expectUnchangedButCurrentSlot(const GameState& before, const GameState& after)
-{
-    for (int slot = 0; slot < kSlotCount; ++slot) {
-        SCOPED_TRACE(slot);
-        EXPECT_EQ(after.cards[slot].topNumber, before.cards[slot].topNumber);
-        EXPECT_EQ(after.cards[slot].bottomNumber, before.cards[slot].bottomNumber);
-        EXPECT_EQ(after.cards[slot].cardState, before.cards[slot].cardState);
-        EXPECT_EQ(after.cards[slot].coverShown, before.cards[slot].coverShown);
-    }
-    EXPECT_EQ(after.activeNumber, before.activeNumber);
-    EXPECT_EQ(after.endCardSlot, before.endCardSlot);
-    EXPECT_EQ(after.armLength, before.armLength);
-    EXPECT_EQ(after.cardsLeft.computer, before.cardsLeft.computer);
-    EXPECT_EQ(after.cardsLeft.player, before.cardsLeft.player);
-    EXPECT_EQ(after.end1RequestedByComputer, before.end1RequestedByComputer);
-    EXPECT_EQ(after.end1RequestedByPlayer, before.end1RequestedByPlayer);
-    EXPECT_EQ(after.cardWasLaid, before.cardWasLaid);
-}
-
 // Over many positions of random games, at both levels and both directions: the chosen card is
-// the computer's, in hand, and fits the end it is sent to, and nothing but currentSlot moved.
+// the computer's, in hand, and fits the end it is sent to. The choice reads a const state.
 TEST(ComputerMoveTest, alwaysChoosesACardThatCanBeLaid)
 {
     std::mt19937_64 rng(7);
@@ -252,7 +232,7 @@ TEST(ComputerMoveTest, alwaysChoosesACardThatCanBeLaid)
             for (const double r : {0.2, 0.8}) {
                 SCOPED_TRACE(::testing::Message() << "position " << positions << " level "
                                                   << levelNumber(level) << " r " << r);
-                GameState state = *position;
+                const GameState& state = *position;
                 const auto choice = chooseComputerMove(state, level, r);
                 ASSERT_TRUE(choice.has_value());
                 ASSERT_GE(choice->slot, kComputerSlots.first);
@@ -260,8 +240,6 @@ TEST(ComputerMoveTest, alwaysChoosesACardThatCanBeLaid)
                 EXPECT_TRUE(state.cards[choice->slot].inHand());
                 const int end = endLaid(state, *choice);
                 EXPECT_TRUE(state.cards[choice->slot].carries(state.activeNumber[end]));
-                EXPECT_EQ(state.currentSlot, choice->slot);
-                expectUnchangedButCurrentSlot(*position, state);
             }
         }
     }
@@ -272,10 +250,8 @@ TEST(ComputerMoveTest, choosesNothingWhenNoCardFits)
 {
     for (const ComputerLevel level : kBothLevels) {
         SCOPED_TRACE(levelNumber(level));
-        GameState state = buildPosition({"2-2", "3-4 *5-6 4-4", "0-5 0-6", 5, 6});
-        const GameState before = state;
+        const GameState state = buildPosition({"2-2", "3-4 *5-6 4-4", "0-5 0-6", 5, 6});
         EXPECT_FALSE(chooseComputerMove(state, level, kUp).has_value());
-        expectUnchangedButCurrentSlot(before, state);
     }
 }
 
@@ -300,14 +276,11 @@ TEST(PlayerSeatMoveTest, makesTheComputersChoiceWithTheHandsExchanged)
         for (const MoveCase& c : *cases) {
             SCOPED_TRACE(c.name);
             const GameState state = exchangeHands(buildPosition(c.position));
-            const GameState before = state;
             const auto choice = choosePlayerSeatMove(state, level, c.r);
             ASSERT_TRUE(choice.has_value());
             EXPECT_EQ(choice->slot, c.slot - kHandSize);
             EXPECT_EQ(choice->end1Requested, c.end1Requested);
             EXPECT_EQ(endLaid(state, *choice), c.end);
-            expectUnchangedButCurrentSlot(before, state);
-            EXPECT_EQ(state.currentSlot, before.currentSlot);
         }
     }
 }
@@ -352,8 +325,8 @@ GameState scatteredPosition(std::mt19937_64& rng)
     return state;
 }
 
-// The move, asked of bit sets, and the rules read card by card choose the same slot and end
-// and leave the same currentSlot, in both directions; without a level-2 choice it is level 1's.
+// The move, asked of bit sets, and the rules read card by card choose the same slot and end, in
+// both directions; without a level-2 choice it is level 1's.
 TEST(Level2MoveTest, agreesWithTheRulesReadCardByCard)
 {
     std::mt19937_64 rng(20261218);
@@ -368,19 +341,16 @@ TEST(Level2MoveTest, agreesWithTheRulesReadCardByCard)
         gapleCounted += HitungGaple(position, analysis) ? 1 : 0;
         for (const double r : {0.2, 0.8}) {
             SCOPED_TRACE(::testing::Message() << "position " << k << " r " << r);
-            GameState expectedState = position;
-            auto expected = card_by_card::level2(expectedState, 2 * r > 1);
+            auto expected = card_by_card::level2(position, 2 * r > 1);
             chosenByTheRules += expected ? 1 : 0;
             if (!expected)
-                expected = chooseComputerMove(expectedState, ComputerLevel::Level1, r);
-            GameState state = position;
-            const auto choice = chooseComputerMove(state, ComputerLevel::Level2, r);
+                expected = chooseComputerMove(position, ComputerLevel::Level1, r);
+            const auto choice = chooseComputerMove(position, ComputerLevel::Level2, r);
             ASSERT_EQ(choice.has_value(), expected.has_value());
             if (choice) {
                 EXPECT_EQ(choice->slot, expected->slot);
                 EXPECT_EQ(choice->end1Requested, expected->end1Requested);
             }
-            EXPECT_EQ(state.currentSlot, expectedState.currentSlot);
         }
     }
     // The positions reach the rules that need the gaple count, and most reach a rule's choice.

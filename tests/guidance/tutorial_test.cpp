@@ -268,8 +268,7 @@ TEST_P(DemonstrationMarks, endCardHalfAndPointerAimFollowTheArmAndTheMatchingNum
     for (CardView& view : model().cards)
         view.topColour = view.bottomColour = Colour::Green;
     controller.mouseDownNext();
-    state().currentSlot = 0;
-    game.tutorial().MouseMv();
+    game.tutorial().MouseMv(0);
 
     const CardView& demo = model().cards[0];
     EXPECT_EQ(demo.topColour, row.aimTop ? Colour::Red : Colour::Green);

@@ -57,7 +57,6 @@ TEST_F(TurnsTest, computersEndOneRequestIsClearedAfterItsMove)
     EXPECT_EQ(state().cards[14].cardState, CardState::OnTable);
     EXPECT_EQ(state().endCardSlot[kEnd1], 14);
     EXPECT_EQ(state().armLength, (std::array<int, 2>{0, 1}));
-    EXPECT_FALSE(state().end1RequestedByComputer);
 
     EXPECT_FALSE(controller.doubleClick(0).ignored);
     EXPECT_EQ(state().cards[0].cardState, CardState::OnTable);

@@ -65,12 +65,11 @@ protected:
     }
 
     // Lays a card from slot 3 and returns the placement.
-    Placement lay(int top, int bottom, int slot = 3)
+    Placement lay(int top, int bottom, int slot = 3, bool end1Requested = false)
     {
         state.cards[slot] = {top, bottom, CardState::InHand, false};
         model.cards[slot].place = layout::handPlace(slot);
-        state.currentSlot = slot;
-        return Cocok(state, model);
+        return Cocok(state, model, slot, end1Requested);
     }
 };
 
@@ -146,22 +145,19 @@ TEST_F(CocokTest, cornersMoveTheirConnectorOntoTheTable)
 }
 
 // A card fitting both ends goes to end 0 unless end 1 is asked for; asked for, a card that
-// fits only end 0 is refused and nothing changes.
-TEST_F(CocokTest, requestFlagsSteerToEndOneAndRefuseCardsThatFitOnlyEndZero)
+// fits only end 0 is refused and nothing changes. The request goes with its card alone.
+TEST_F(CocokTest, endOneRequestSteersItsCardAndRefusesCardsThatFitOnlyEndZero)
 {
     state.activeNumber = {2, 5};
     EXPECT_EQ(lay(2, 5).end, kEnd0);
+    EXPECT_TRUE(state.cardWasLaid);
 
     state.activeNumber = {2, 5};
-    state.end1RequestedByComputer = true;
-    EXPECT_EQ(lay(5, 2, 4).end, kEnd1);
-    EXPECT_TRUE(state.end1RequestedByComputer);  // the computer clears its own flag
+    EXPECT_EQ(lay(5, 2, 4, true).end, kEnd1);
 
-    state.end1RequestedByComputer = false;
-    state.end1RequestedByPlayer = true;
     state.activeNumber = {2, 5};
     const GameState before = state;
-    const Placement refused = lay(2, 6, 5);
+    const Placement refused = lay(2, 6, 5, true);
     EXPECT_FALSE(refused.laid);
     EXPECT_FALSE(state.cardWasLaid);
     EXPECT_EQ(state.cards[5].cardState, CardState::InHand);
@@ -169,8 +165,9 @@ TEST_F(CocokTest, requestFlagsSteerToEndOneAndRefuseCardsThatFitOnlyEndZero)
     EXPECT_EQ(state.activeNumber, before.activeNumber);
 
     state.activeNumber = {2, 6};
-    EXPECT_EQ(lay(2, 6, 6).end, kEnd1);
-    EXPECT_FALSE(state.end1RequestedByPlayer);  // cleared by a successful placement
+    EXPECT_EQ(lay(2, 6, 6, true).end, kEnd1);
+    ASSERT_EQ(state.activeNumber, (std::array<int, 2>{2, 2}));
+    EXPECT_EQ(lay(2, 1, 7).end, kEnd0);
 }
 
 TEST_F(CocokTest, doubleKeepsItsNumbersAndTheEndKeepsItsNumber)

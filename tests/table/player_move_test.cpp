@@ -167,7 +167,6 @@ TEST_P(GapleChoiceLays, choiceLaysTheCardSoThatBothEndsShowTheChosenNumber)
     EXPECT_EQ(state().cardsLeft.player, 1);
     EXPECT_FALSE(model().gapleChoice.open);
     EXPECT_EQ(model().focus, Focus::Mulai);
-    EXPECT_FALSE(state().end1RequestedByPlayer);
     EXPECT_EQ(state().statusText, "Computer's Turn");
     EXPECT_EQ(state().tipText, kHeader);
 }
