@@ -432,6 +432,10 @@ void Driver::checkResults(bool gameOverBefore, bool abandonable, bool clearing)
         if ((m_storage.wins == 1) != playerWon(state.outcome))
             fail("the result recorded does not match the game's end \""
                  + m_controller->model().endLabels.result + "\"");
+        const bool deadlock =
+            state.outcome == Outcome::DeadlockWon || state.outcome == Outcome::DeadlockLost;
+        if (deadlock != m_controller->model().endLabels.deadlockShown)
+            fail("the game's outcome and its deadlock line disagree");
         ++m_figures.gamesEnded;
     } else if (!gameOverBefore && state.gameOver && dealt == 0) {
         fail("a game ended without recording a result");
@@ -490,6 +494,8 @@ void Driver::step()
     if (m_host->quitRequested) {
         if (!gameOverBefore && aborts == 0)
             fail("the program ended during a game without recording it");
+        if (aborts == 1 && m_controller->state().outcome != Outcome::Abandoned)
+            fail("the program ended an abandoned game without calling it abandoned");
         startProgram();
         m_figures.deals += static_cast<std::uint64_t>(m_host->deals);
         m_host->deals = 0;
