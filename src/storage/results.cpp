@@ -54,16 +54,20 @@ StoredCounts readCounts(std::string_view content)
     return {leadingNumber(wins), leadingNumber(std::string_view(both).substr(wins.size()))};
 }
 
-// What follows the counts field, without the line end.
-std::string tailOf(std::string_view content)
+// The new counts field followed by what followed the old one, without its line end, and
+// CR LF: the run between is carried over from the old file as it is.
+Rewrite withTailOf(const FileEnds& old, std::string countsField)
 {
-    std::string_view tail = content.size() > kCountsFieldLength
-        ? content.substr(kCountsFieldLength) : std::string_view{};
-    if (tail.ends_with("\r\n"))
-        tail.remove_suffix(2);
-    else if (tail.ends_with('\n') || tail.ends_with('\r'))
-        tail.remove_suffix(1);
-    return std::string(tail);
+    Rewrite rewrite{std::move(countsField), kCountsFieldLength, old.size, "\r\n"};
+    if (old.size <= kCountsFieldLength)
+        return rewrite;
+    const std::uint64_t tailLength = old.size - kCountsFieldLength;
+    const std::string_view last = old.last;
+    if (tailLength >= 2 && last.ends_with("\r\n"))
+        rewrite.keepTo -= 2;
+    else if (last.ends_with('\n') || last.ends_with('\r'))
+        rewrite.keepTo -= 1;
+    return rewrite;
 }
 
 std::string countText(int count)
@@ -116,32 +120,48 @@ std::string PadZeros(std::string_view text, std::size_t width)
 void RecordResult(Storage& storage, RecordMode mode,
                   const std::function<void(MessageId)>& showMessage)
 {
-    const std::optional<std::string> content = storage.readResults();
-    if (!content)
-        return;
-
-    StoredCounts counts = readCounts(*content);
-    if (counts.wins + counts.losses > 998) {
-        counts = {};
-        if (showMessage)
-            showMessage(MessageId::CountsReset);
+    // The reset message is shown between two steps, never inside one: a message box left
+    // open must not hold up other instances. After it the step reads the file afresh.
+    bool resetShown = !showMessage;
+    for (;;) {
+        bool resetDue = false;
+        storage.changeResults([&](const std::optional<FileEnds>& old) -> std::optional<Rewrite> {
+            if (!old)
+                return std::nullopt;
+            StoredCounts counts = readCounts(old->first);
+            if (counts.wins + counts.losses > 998) {
+                if (!resetShown) {
+                    resetDue = true;
+                    return std::nullopt;
+                }
+                counts = {};
+            }
+            // Both counts are written with three digits, so that a field that unscrambled
+            // short still gives a file that reads back.
+            std::string plain = "000000";
+            if (mode == RecordMode::CountWin)
+                plain = countText(counts.wins + 1) + countText(counts.losses);
+            else if (mode == RecordMode::CountLoss)
+                plain = countText(counts.wins) + countText(counts.losses + 1);
+            return withTailOf(*old, ScrambleCode(plain));
+        });
+        if (!resetDue)
+            return;
+        showMessage(MessageId::CountsReset);
+        resetShown = true;
     }
-
-    // Both counts are written with three digits, so that a field that unscrambled short
-    // still gives a file that reads back.
-    std::string plain = "000000";
-    if (mode == RecordMode::CountWin)
-        plain = countText(counts.wins + 1) + countText(counts.losses);
-    else if (mode == RecordMode::CountLoss)
-        plain = countText(counts.wins) + countText(counts.losses + 1);
-
-    storage.writeResults(ScrambleCode(plain) + tailOf(*content) + "\r\n");
 }
 
 void CheckResultsFile(Storage& storage)
 {
-    if (!storage.readResults())
-        storage.writeResults(ScrambleCode("000000") + "\r\n");
+    if (storage.readResults())
+        return;
+    // Looked at again inside the step: another instance may have written it meanwhile.
+    storage.changeResults([](const std::optional<FileEnds>& old) -> std::optional<Rewrite> {
+        if (old)
+            return std::nullopt;
+        return Rewrite{ScrambleCode("000000") + "\r\n", 0, 0, {}};
+    });
 }
 
 std::optional<Statistics> readStatistics(Storage& storage)

@@ -140,14 +140,16 @@ public:
     }
 };
 
-// The results file is looked at before the settings file is read.
+// The results file is looked at (and looked at again in the step that writes it afresh)
+// before the settings file is read.
 TEST(LoadSettingsTest, checksResultsFileBeforeReadingSettings)
 {
     RecordingStorage storage;
     storage.settings = "2/1/85\r\n";
     EXPECT_EQ(LoadSettings(storage), settingsOf(2, 1, 85));
     const std::vector<std::string> expected = {
-        "readResults", "writeResults " + ScrambleCode("000000") + "\r\n", "readSettings"};
+        "readResults", "readResults", "writeResults " + ScrambleCode("000000") + "\r\n",
+        "readSettings"};
     EXPECT_EQ(storage.calls, expected);
 }
 
