@@ -6,7 +6,31 @@
 #include "storage/storage.h"
 #include "tilvora/version.h"
 
+#include <cerrno>
+#include <system_error>
+
 namespace tilvora::cli {
+
+std::string outputFailedLine(int error)
+{
+    return std::string("tilvora-cli: cannot write to standard output: ")
+        + (error != 0 ? std::generic_category().message(error) : "write error") + "\n";
+}
+
+namespace {
+
+// The status once `out` has taken everything: a stream that failed is reported on `err`.
+int flushed(std::ostream& out, std::ostream& err, int status)
+{
+    errno = 0;
+    out.flush();
+    if (out)
+        return status;
+    err << outputFailedLine(errno) << std::flush;
+    return kExitOutputFailed;
+}
+
+}  // namespace
 
 int runCli(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
            std::ostream& err, const AppInfo& app)
@@ -18,18 +42,23 @@ int runCli(const std::vector<std::string>& args, std::istream& in, std::ostream&
     }
     const Options& options = *parsed.options;
     if (options.helpRequested) {
-        out << kHelp << std::flush;
-        return kExitOk;
+        out << kHelp;
+        return flushed(out, err, kExitOk);
     }
     if (options.versionRequested) {
-        out << "tilvora-cli " << kVersion << '\n' << app.creditLine << '\n' << std::flush;
-        return kExitOk;
+        out << "tilvora-cli " << kVersion << '\n' << app.creditLine << '\n';
+        return flushed(out, err, kExitOk);
     }
 
     FileStorage storage(resolveDataPaths(options.dataDir));
     SeededRandom random(options.seed);
     Session session(storage, random, screenMetricsFor(options), app, out);
-    return session.run(in);
+    const int status = session.run(in);
+    if (const std::optional<int> error = session.outputError()) {
+        err << outputFailedLine(*error) << std::flush;
+        return kExitOutputFailed;
+    }
+    return status;
 }
 
 }  // namespace tilvora::cli

@@ -12,11 +12,16 @@
 namespace tilvora::cli {
 
 inline constexpr int kExitOk = 0;
+inline constexpr int kExitOutputFailed = 1;
 inline constexpr int kExitUsage = 2;
 
 // Runs tilvora-cli with the arguments after the program name; the exit status. A bad
-// command line prints one usage line on `err` and starts nothing.
+// command line prints one usage line on `err` and starts nothing. Output that cannot be
+// written ends the program with one line on `err` and kExitOutputFailed.
 int runCli(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
            std::ostream& err, const AppInfo& app);
+
+// The line on stderr for output that could not be written, `error` the errno (0: none known).
+std::string outputFailedLine(int error);
 
 }  // namespace tilvora::cli

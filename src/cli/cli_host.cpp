@@ -1,5 +1,7 @@
 #include "cli/cli_host.h"
 
+#include <cerrno>
+
 namespace tilvora::cli {
 
 std::string oneLine(const std::string& text)
@@ -21,9 +23,14 @@ CliHost::CliHost(std::ostream& out) : m_out(out) {}
 
 void CliHost::printLine(const std::string& line)
 {
-    if (m_quit)
+    if (m_quit || m_outputFailed)
         return;
+    errno = 0;
     m_out << line << '\n' << std::flush;
+    if (!m_out) {
+        m_outputFailed = true;
+        m_outputError = errno;
+    }
 }
 
 void CliHost::showMessage(MessageId, const std::string& text)

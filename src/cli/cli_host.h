@@ -35,11 +35,19 @@ public:
     bool quitRequested() const { return m_quit; }
 
     // A line of the session's own (an answer to a command), unless the program has ended.
+    // Once a line could not be written nothing more is printed.
     void printLine(const std::string& line);
+
+    // Whether a line could not be written (a full disk, a closed pipe or descriptor), and
+    // the errno of that failure (0 when the stream gave none).
+    bool outputFailed() const { return m_outputFailed; }
+    int outputError() const { return m_outputError; }
 
 private:
     std::ostream& m_out;
     bool m_quit = false;
+    bool m_outputFailed = false;
+    int m_outputError = 0;
 };
 
 // The text with its line breaks written as \r and \n, so that one effect stays one line.

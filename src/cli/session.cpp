@@ -1,5 +1,6 @@
 #include "cli/session.h"
 
+#include "cli/app.h"
 #include "cli/line_reader.h"
 #include "cli/state_json.h"
 #include "cli/table_text.h"
@@ -72,7 +73,7 @@ int Session::run(std::istream& in)
 {
     start();
     LineReader reader(in);
-    while (!ended()) {
+    while (!ended() && !m_host.outputFailed()) {
         const std::optional<InputLine> line = reader.next();
         if (!line)
             break;
@@ -82,9 +83,19 @@ int Session::run(std::istream& in)
         else
             executeLine(line->text);
     }
+    // No one reads a program that cannot write: it ends as it is, without closing the window.
+    if (m_host.outputFailed())
+        return kExitOutputFailed;
     if (!ended())
         report(m_controller.closeMain());
-    return 0;
+    return m_host.outputFailed() ? kExitOutputFailed : kExitOk;
+}
+
+std::optional<int> Session::outputError() const
+{
+    if (!m_host.outputFailed())
+        return std::nullopt;
+    return m_host.outputError();
 }
 
 EventResult Session::click(Button button)

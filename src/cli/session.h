@@ -8,6 +8,7 @@
 #include "engine/controller.h"
 
 #include <istream>
+#include <optional>
 #include <ostream>
 #include <string_view>
 
@@ -31,10 +32,13 @@ public:
     bool execute(const Command& command);
 
     // start(), then every line of `in`; a line over kMaxLineLength bytes is answered with one
-    // error and dropped unread. The end of input closes the main window. The exit status.
+    // error and dropped unread. The end of input closes the main window. Output that cannot
+    // be written ends the run at once, with kExitOutputFailed. The exit status.
     int run(std::istream& in);
 
     bool ended() const { return m_host.quitRequested(); }
+    // Why output could not be written, when it could not.
+    std::optional<int> outputError() const;
     const Controller& controller() const { return m_controller; }
 
 private:
