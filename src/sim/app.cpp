@@ -5,8 +5,10 @@
 #include "sim/self_play.h"
 
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <future>
+#include <system_error>
 
 namespace tilvora::sim {
 
@@ -21,10 +23,27 @@ void drawBar(std::ostream& out, std::uint64_t done, std::uint64_t games)
         << done << "/" << games << std::flush;
 }
 
+// The status once `out` has taken everything: a stream that failed is reported on `err`.
+int flushed(std::ostream& out, std::ostream& err, int status)
+{
+    errno = 0;
+    out.flush();
+    if (out)
+        return status;
+    err << outputFailedLine(errno) << std::flush;
+    return kExitOutputFailed;
+}
+
 }  // namespace
 
+std::string outputFailedLine(int error)
+{
+    return std::string("tilvora-sim: cannot write to standard output: ")
+        + (error != 0 ? std::generic_category().message(error) : "write error") + "\n";
+}
+
 int runSim(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
-           bool terminal)
+           bool terminal, const std::atomic<int>* stopSignal)
 {
     const ParsedOptions parsed = parseOptions(args);
     if (!parsed.options) {
@@ -34,19 +53,33 @@ int runSim(const std::vector<std::string>& args, std::ostream& out, std::ostream
     const Options& options = *parsed.options;
     if (options.helpRequested) {
         out << kUsage << "\n";
-        return kExitOk;
+        return flushed(out, err, kExitOk);
     }
 
     std::atomic<std::uint64_t> done{0};
+    std::atomic<bool> stop{false};
     std::string error;
+    std::optional<int> barError;  // errno of a bar that could not be drawn
     const auto started = std::chrono::steady_clock::now();
-    auto run = std::async(std::launch::async, [&] { return runGames(options, done, error); });
-    if (terminal) {
-        do
+    auto run = std::async(std::launch::async,
+                          [&] { return runGames(options, done, error, &stop); });
+    for (;;) {
+        if (terminal && !barError) {
+            errno = 0;
             drawBar(out, done.load(), options.games);
-        while (run.wait_for(std::chrono::milliseconds(100)) != std::future_status::ready);
-        out << "\r" << std::string(kBarWidth + 45, ' ') << "\r" << std::flush;
+            if (!out) {
+                barError = errno;
+                stop = true;
+            }
+        }
+        if (stopSignal != nullptr && stopSignal->load() != 0)
+            stop = true;
+        const auto pause = std::chrono::milliseconds(terminal ? 100 : 10);
+        if (run.wait_for(pause) == std::future_status::ready)
+            break;
     }
+    if (terminal && !barError)
+        out << "\r" << std::string(kBarWidth + 45, ' ') << "\r" << std::flush;
     const std::optional<Totals> totals = run.get();
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
@@ -54,13 +87,19 @@ int runSim(const std::vector<std::string>& args, std::ostream& out, std::ostream
         err << "tilvora-sim: " << error << "\n";
         return kExitFault;
     }
+    if (barError) {
+        err << outputFailedLine(*barError) << std::flush;
+        return kExitOutputFailed;
+    }
 
-    const Figures figures = figuresOf(*totals, seconds);
+    Figures figures = figuresOf(*totals, seconds);
+    const int signal = stopSignal != nullptr ? stopSignal->load() : 0;
+    figures.interrupted = signal != 0;
     if (options.json)
         out << jsonReport(options, figures) << "\n";
     else
         out << textReport(options, figures);
-    return kExitOk;
+    return flushed(out, err, signal != 0 ? 128 + signal : kExitOk);
 }
 
 }  // namespace tilvora::sim

@@ -68,6 +68,10 @@ std::string textReport(const Options& options, const Figures& f)
     text += format("game length     %.3f cards laid (the opening 0-0 included), %.2f events\n",
                    f.cardsLaidPerGame, f.eventsPerGame);
     text += format("speed           %.0f games/s (%.3f s)\n", f.gamesPerSecond, f.seconds);
+    if (f.interrupted)
+        text += format("interrupted     after %llu of %llu games\n",
+                       static_cast<unsigned long long>(f.games),
+                       static_cast<unsigned long long>(options.games));
     return text;
 }
 
@@ -87,6 +91,7 @@ std::string jsonReport(const Options& options, const Figures& f)
         {"eventsPerGame", f.eventsPerGame},
         {"seconds", f.seconds},
         {"gamesPerSecond", f.gamesPerSecond},
+        {"interrupted", f.interrupted},
     };
     return report.dump();
 }

@@ -29,6 +29,7 @@ struct Figures {
     double eventsPerGame = 0;     // controller calls per game
     double seconds = 0;
     double gamesPerSecond = 0;
+    bool interrupted = false;  // a signal stopped the run: the games are those it finished
 };
 
 Figures figuresOf(const Totals& totals, double seconds);

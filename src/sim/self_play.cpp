@@ -207,8 +207,9 @@ bool SelfPlay::play(std::uint64_t runSeed, std::uint64_t index, Totals& totals)
 // ---- Many seats -------------------------------------------------------------------------
 
 std::optional<Totals> runGames(const Options& options, std::atomic<std::uint64_t>& done,
-                               std::string& error)
+                               std::string& error, const std::atomic<bool>* stop)
 {
+    const auto stopped = [stop] { return stop != nullptr && stop->load(std::memory_order_relaxed); };
     std::atomic<std::uint64_t> nextGame{0};
     std::atomic<bool> failed{false};
     std::mutex merge;
@@ -218,12 +219,16 @@ std::optional<Totals> runGames(const Options& options, std::atomic<std::uint64_t
     const auto worker = [&] {
         SelfPlay seat(options.computerLevel, options.player);
         Totals mine;
-        while (!failed.load(std::memory_order_relaxed)) {
+        while (!failed.load(std::memory_order_relaxed) && !stopped()) {
             const std::uint64_t first = nextGame.fetch_add(kChunk, std::memory_order_relaxed);
             if (first >= options.games)
                 break;
-            const std::uint64_t last = std::min(first + kChunk, options.games);
+            std::uint64_t last = std::min(first + kChunk, options.games);
             for (std::uint64_t index = first; index < last; ++index) {
+                if (stopped()) {
+                    last = index;
+                    break;
+                }
                 if (!seat.play(options.seed, index, mine)) {
                     const std::lock_guard lock(merge);
                     if (index < firstFailedGame) {

@@ -105,9 +105,10 @@ private:
 };
 
 // Plays games [0, options.games) on options.threads threads. `done` counts finished games as
-// they finish (for a progress bar). Empty, with the first fault in `error`, when a game broke
-// a rule of the driver.
+// they finish (for a progress bar). Once `stop` is set no thread starts another game, and the
+// totals are those of the games finished. Empty, with the first fault in `error`, when a game
+// broke a rule of the driver.
 std::optional<Totals> runGames(const Options& options, std::atomic<std::uint64_t>& done,
-                               std::string& error);
+                               std::string& error, const std::atomic<bool>* stop = nullptr);
 
 }  // namespace tilvora::sim
