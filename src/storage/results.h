@@ -31,12 +31,13 @@ enum class RecordMode { ClearCounts, CountWin, CountLoss };
 // RecordResult: count a win or a loss, or clear both counts. With 999 or more games stored the
 // counts are first zeroed and `showMessage` is called with MessageId::CountsReset before the
 // file is written. When the file cannot be read nothing is recorded and nothing is shown; when
-// it cannot be written it keeps its old content.
+// it cannot be written it keeps its old content. The read, change and write are one
+// Storage::changeResults step, so that no other instance's game is lost.
 void RecordResult(Storage& storage, RecordMode mode,
                   const std::function<void(MessageId)>& showMessage);
 
-// CheckResultsFile: write the file afresh with the scrambled "000000" when it cannot be read;
-// a readable file is left as it is.
+// CheckResultsFile: write the file afresh with the scrambled "000000" when it cannot be read
+// (looked at again within the step that writes it); a readable file is left as it is.
 void CheckResultsFile(Storage& storage);
 
 // What the statistics window shows.

@@ -98,6 +98,11 @@ std::string errnoText(int error)
     return std::generic_category().message(error);
 }
 
+std::size_t atMost(std::uint64_t value, std::size_t limit)
+{
+    return static_cast<std::size_t>(std::min<std::uint64_t>(value, limit));
+}
+
 // Reading
 
 // A regular file open for reading, and its size; nothing for anything else. O_NONBLOCK: a
@@ -139,12 +144,12 @@ std::optional<std::string> readStart(const fs::path& path)
     const auto file = openRegular(path);
     if (!file)
         return std::nullopt;
-    return readAt(file->first.get(), 0, static_cast<std::size_t>(std::min<std::uint64_t>(file->second, kReadLimit)));
+    return readAt(file->first.get(), 0, atMost(file->second, kReadLimit));
 }
 
 std::optional<FileEnds> readEnds(int fd, std::uint64_t size)
 {
-    const std::size_t firstLength = static_cast<std::size_t>(std::min<std::uint64_t>(size, kFileEndBytes));
+    const std::size_t firstLength = atMost(size, kFileEndBytes);
     auto first = readAt(fd, 0, firstLength);
     auto last = readAt(fd, size - firstLength, firstLength);
     if (!first || !last || first->size() != firstLength || last->size() != firstLength)
@@ -167,7 +172,8 @@ std::string temporaryPrefix(const fs::path& target)
 fs::path temporaryName(const fs::path& target)
 {
     static std::atomic<std::uint64_t> counter{0};
-    static const std::uint64_t salt = (std::uint64_t{std::random_device{}()} << 32) ^ std::random_device{}();
+    static const std::uint64_t salt =
+        (std::uint64_t{std::random_device{}()} << 32) ^ std::random_device{}();
     const std::uint64_t value = salt + 0x9e3779b97f4a7c15ULL * ++counter;
     char random[17];
     std::snprintf(random, sizeof random, "%016llx", static_cast<unsigned long long>(value));
@@ -360,9 +366,9 @@ bool writeAll(int fd, std::string_view content)
 // failure.
 std::optional<std::string> copyRange(int source, std::uint64_t from, std::uint64_t to, int target)
 {
-    std::vector<char> block(static_cast<std::size_t>(std::min<std::uint64_t>(kCopyBlock, to - from)));
+    std::vector<char> block(atMost(to - from, kCopyBlock));
     for (std::uint64_t at = from; at < to;) {
-        const std::size_t want = static_cast<std::size_t>(std::min<std::uint64_t>(block.size(), to - at));
+        const std::size_t want = atMost(to - at, block.size());
         const ssize_t got = ::pread(source, block.data(), want, static_cast<off_t>(at));
         if (got < 0) {
             if (errno == EINTR)
@@ -449,8 +455,8 @@ std::optional<std::string> replaceFile(const fs::path& file, const Rewrite& rewr
     for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
         temporary = temporaryName(target.path);
         guard.track(temporary);
-        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW,
-                    createMode);
+        fd = ::open(temporary.c_str(),
+                    O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW, createMode);
         if (fd < 0 && errno != EEXIST)
             break;
     }
@@ -511,16 +517,14 @@ constexpr auto kLockPatience = std::chrono::seconds(1);
 constexpr auto kFirstLockPause = std::chrono::microseconds(100);
 constexpr auto kLongestLockPause = std::chrono::milliseconds(2);
 
-// The lock on the folder's lock file, held while the descriptor is open. Waits a second at
-// most, polling, so that a window is never frozen by an instance that holds it; the reason on
-// failure.
+// The lock on the folder, held while the descriptor is open. Waits a second at most, polling,
+// so that a window is never frozen by an instance that holds it; the reason on failure.
 std::variant<FileDescriptor, std::string> lockFolder(const fs::path& folder)
 {
-    const fs::path path = (folder.empty() ? fs::path(".") : folder) / kLockFileName;
-    // Read-only: a lock file that another user made still locks.
-    FileDescriptor lock(::open(path.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0644));
+    const fs::path path = folder.empty() ? fs::path(".") : folder;
+    FileDescriptor lock(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!lock)
-        return "cannot open the lock file " + path.string() + ": " + errnoText(errno);
+        return "cannot open the folder " + path.string() + " to lock it: " + errnoText(errno);
     const auto deadline = std::chrono::steady_clock::now() + kLockPatience;
     auto pause = std::chrono::duration_cast<std::chrono::nanoseconds>(kFirstLockPause);
     for (;;) {
@@ -531,7 +535,8 @@ std::variant<FileDescriptor, std::string> lockFolder(const fs::path& folder)
         if (errno != EWOULDBLOCK)
             return "cannot lock " + path.string() + ": " + errnoText(errno);
         if (std::chrono::steady_clock::now() >= deadline)
-            return "another instance has held the lock " + path.string() + " for a second";
+            return "another instance has held the lock on " + path.string()
+                + " for over a second";
         std::this_thread::sleep_for(pause);
         pause = std::min<std::chrono::nanoseconds>(pause * 2, kLongestLockPause);
     }

@@ -93,8 +93,8 @@ public:
     std::optional<std::string> readResults() override;
     bool writeSettings(const std::string& content) override;
     bool writeResults(const std::string& content) override;
-    // Under an advisory lock on kLockFileName in the results file's folder, waited for up to
-    // a second; a lock that cannot be had is a failed write.
+    // Under an advisory lock (flock) on the results file's folder itself, which leaves no
+    // file behind, waited for up to a second; a lock that cannot be had is a failed write.
     bool changeResults(const FileChange& change) override;
 
     const DataPaths& paths() const { return m_paths; }
@@ -102,7 +102,5 @@ public:
 private:
     DataPaths m_paths;
 };
-
-inline constexpr const char* kLockFileName = ".tilvora.lock";
 
 }  // namespace tilvora

@@ -495,12 +495,12 @@ TEST(FileStorageFaultTest, gameKeepsRunningOnItsOldFiles)
     }
 }
 
-// The names in the data folder that are neither of the two files nor the lock file.
+// The names in the data folder that are neither of the two files.
 std::vector<std::string> strayEntries(const fs::path& folder)
 {
     std::vector<std::string> strays;
     for (const std::string& name : entriesOf(folder)) {
-        if (name != kSettingsFileName && name != kResultsFileName && name != kLockFileName)
+        if (name != kSettingsFileName && name != kResultsFileName)
             strays.push_back(name);
     }
     return strays;
@@ -1074,7 +1074,7 @@ TEST(FileStorageSizeTest, hugeFilesAreReadAndRecordedWithinTheBound)
 class LockHolder {
 public:
     explicit LockHolder(const fs::path& folder)
-        : m_fd(::open((folder / kLockFileName).c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0644))
+        : m_fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
     {
         EXPECT_EQ(::flock(m_fd, LOCK_EX), 0);
     }
