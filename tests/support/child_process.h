@@ -77,12 +77,23 @@ public:
         }
         posix_spawn_file_actions_adddup2(&actions, err[1], STDERR_FILENO);
 
+        // The test ignores SIGPIPE (see feed); the child starts with the default, as from a shell.
+        posix_spawnattr_t attributes;
+        posix_spawnattr_init(&attributes);
+        sigset_t defaults;
+        sigemptyset(&defaults);
+        sigaddset(&defaults, SIGPIPE);
+        posix_spawnattr_setsigdefault(&attributes, &defaults);
+        posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+
         std::vector<char*> args;
         for (const std::string& arg : argv)
             args.push_back(const_cast<char*>(arg.c_str()));
         args.push_back(nullptr);
-        if (posix_spawn(&m_pid, argv.front().c_str(), &actions, nullptr, args.data(), environ) != 0)
+        if (posix_spawn(&m_pid, argv.front().c_str(), &actions, &attributes, args.data(), environ)
+            != 0)
             m_pid = 0;
+        posix_spawnattr_destroy(&attributes);
         posix_spawn_file_actions_destroy(&actions);
 
         for (const int fd : {in[0], out[1], err[1]}) {
@@ -116,6 +127,8 @@ public:
     {
         if (m_input < 0)
             return;
+        // A child that has already ended must fail the write, not kill the test with SIGPIPE.
+        std::signal(SIGPIPE, SIG_IGN);
         ::fcntl(m_input, F_SETFL, O_NONBLOCK);
         std::size_t at = 0;
         while (at < bytes.size()) {
