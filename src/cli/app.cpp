@@ -3,6 +3,7 @@
 #include "cli/options.h"
 #include "cli/session.h"
 #include "model/random.h"
+#include "options/gnu_options.h"
 #include "storage/storage.h"
 #include "tilvora/version.h"
 
@@ -37,7 +38,7 @@ int runCli(const std::vector<std::string>& args, std::istream& in, std::ostream&
 {
     const ParsedOptions parsed = parseOptions(args);
     if (!parsed.options) {
-        err << kUsage << "  (" << parsed.error << ")\n" << std::flush;
+        err << options::usageError(kUsage, parsed.error) << std::flush;
         return kExitUsage;
     }
     const Options& options = *parsed.options;

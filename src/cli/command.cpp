@@ -185,27 +185,6 @@ ParsedLine parseWords(const std::vector<std::string_view>& w)
 
 }  // namespace
 
-std::string quoteInput(std::string_view text)
-{
-    // Input echoed back must not put raw bytes on a terminal or a bot's line parser.
-    static constexpr char kHex[] = "0123456789abcdef";
-    std::string result = "'";
-    for (const char character : text.substr(0, kMaxQuoted)) {
-        const auto byte = static_cast<unsigned char>(character);
-        if (byte >= 0x20 && byte <= 0x7e && byte != '\\') {
-            result += character;
-        } else {
-            result += "\\x";
-            result += kHex[byte >> 4];
-            result += kHex[byte & 0xf];
-        }
-    }
-    result += '\'';
-    if (text.size() > kMaxQuoted)
-        result += "...";
-    return result;
-}
-
 ParsedLine parseLine(std::string_view line)
 {
     if (!line.empty() && line.back() == '\r')

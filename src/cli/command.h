@@ -3,6 +3,7 @@
 // One line of tilvora-cli's input, read into a command.
 
 #include "engine/controller.h"
+#include "options/gnu_options.h"
 
 #include <string>
 #include <string_view>
@@ -75,13 +76,9 @@ using ParsedLine = std::variant<Skip, Command, ParseError>;
 // The most ticks one `tick N` may ask for.
 inline constexpr int kMaxTicks = 1000000;
 
-// The most bytes of an input line that an error quotes.
-inline constexpr std::size_t kMaxQuoted = 80;
-
-// Input quoted for an answer: its first kMaxQuoted bytes in single quotes, "..." after them
-// when there were more, and every byte that is not printable ASCII, the backslash too, as
-// \xNN (two lower-case hex digits).
-std::string quoteInput(std::string_view text);
+// Input quoted for an answer, as the command line's errors quote theirs.
+using options::kMaxQuoted;
+using options::quoteInput;
 
 // Reads one input line (without its line end; a trailing CR is dropped too).
 ParsedLine parseLine(std::string_view line);

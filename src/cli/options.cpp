@@ -1,8 +1,8 @@
 #include "cli/options.h"
 
-#include "cli/command.h"
 #include "model/layout.h"
 #include "model/whole_number.h"
+#include "options/gnu_options.h"
 
 #include <charconv>
 #include <cmath>
@@ -26,55 +26,31 @@ std::optional<double> positiveNumber(const std::string& text)
 
 ParsedOptions parseOptions(const std::vector<std::string>& args)
 {
-    Options options;
-    const auto bad = [](std::string why) { return ParsedOptions{std::nullopt, std::move(why)}; };
-
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& name = args[i];
-        if (name == "--help" || name == "-h") {
-            options.helpRequested = true;
-            continue;
-        }
-        if (name == "--version") {
-            options.versionRequested = true;
-            continue;
-        }
-        if (name != "--seed" && name != "--data-dir" && name != "--screen-height"
-            && name != "--twips-per-pixel")
-            return bad("unknown argument " + quoteInput(name));
-        if (i + 1 >= args.size())
-            return bad(name + " needs a value");
-        const std::string& value = args[++i];
-
-        if (name == "--seed") {
-            if (options.seed)
-                return bad("--seed given twice");
-            options.seed = wholeNumber<std::uint64_t>(value);
-            if (!options.seed)
-                return bad("--seed needs an unsigned integer, not " + quoteInput(value));
-        } else if (name == "--data-dir") {
-            if (options.dataDir)
-                return bad("--data-dir given twice");
-            if (value.empty())
-                return bad("--data-dir needs a folder");
-            options.dataDir = value;
-        } else if (name == "--screen-height") {
-            if (options.screenHeightPixels)
-                return bad("--screen-height given twice");
-            const auto pixels = wholeNumber<int>(value);
-            if (!pixels || *pixels <= 0)
-                return bad("--screen-height needs a positive whole number of pixels, not "
-                           + quoteInput(value));
-            options.screenHeightPixels = pixels;
-        } else {
-            if (options.twipsPerPixel)
-                return bad("--twips-per-pixel given twice");
-            options.twipsPerPixel = positiveNumber(value);
-            if (!options.twipsPerPixel)
-                return bad("--twips-per-pixel needs a positive number, not " + quoteInput(value));
-        }
-    }
-    return {options, {}};
+    Options o;
+    const std::vector<options::Option> table = {
+        {"seed", 0, "an unsigned integer", true,
+         [&o](const std::string& value) { return (o.seed = wholeNumber<std::uint64_t>(value)).has_value(); }},
+        {"data-dir", 0, "a folder", true,
+         [&o](const std::string& value) {
+             if (!value.empty())
+                 o.dataDir = value;
+             return !value.empty();
+         }},
+        {"screen-height", 0, "a positive whole number of pixels", true,
+         [&o](const std::string& value) {
+             const auto pixels = wholeNumber<int>(value);
+             if (pixels && *pixels > 0)
+                 o.screenHeightPixels = pixels;
+             return o.screenHeightPixels.has_value();
+         }},
+        {"twips-per-pixel", 0, "a positive number", true,
+         [&o](const std::string& value) { return (o.twipsPerPixel = positiveNumber(value)).has_value(); }},
+        {"help", 'h', "", false, [&o](const std::string&) { return o.helpRequested = true; }},
+        {"version", 0, "", false, [&o](const std::string&) { return o.versionRequested = true; }},
+    };
+    if (auto bad = options::parse(table, args))
+        return {std::nullopt, std::move(*bad)};
+    return {o, {}};
 }
 
 ScreenMetrics screenMetricsFor(const Options& options)

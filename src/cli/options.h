@@ -43,8 +43,8 @@ struct ParsedOptions {
     std::string error;               // why it is bad
 };
 
-// Reads the arguments after the program name; every option takes its value as the next
-// argument, and each may be given once.
+// Reads the arguments after the program name, GNU style: "--seed 3" or "--seed=3", "--" ends
+// the options; each option but --help and --version may be given once.
 ParsedOptions parseOptions(const std::vector<std::string>& args);
 
 // The screen that the program start reads: the options' values over the defaults.

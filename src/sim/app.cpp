@@ -1,5 +1,6 @@
 #include "sim/app.h"
 
+#include "options/gnu_options.h"
 #include "sim/options.h"
 #include "sim/report.h"
 #include "sim/self_play.h"
@@ -47,7 +48,7 @@ int runSim(const std::vector<std::string>& args, std::ostream& out, std::ostream
 {
     const ParsedOptions parsed = parseOptions(args);
     if (!parsed.options) {
-        err << kUsage << " (" << parsed.error << ")\n";
+        err << options::usageError(kUsage, parsed.error);
         return kExitUsage;
     }
     const Options& options = *parsed.options;

@@ -2,7 +2,8 @@
 // every step.
 //   tilvora-drive [--seed S] [--steps N] [--trace]   (--trace: every event on stderr)
 
-#include "model/whole_number.h"
+#include "options/gnu_options.h"
+#include "sim/options.h"
 #include "sim/random_driver.h"
 
 #include <atomic>
@@ -11,6 +12,7 @@
 #include <cstdlib>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -20,25 +22,14 @@ constexpr auto kStallLimit = std::chrono::seconds(30);
 
 int main(int argc, char* argv[])
 {
-    std::uint64_t seed = 1;
-    std::uint64_t steps = 100000;
-    bool trace = false;
-    for (int i = 1; i < argc; ++i) {
-        const std::string name = argv[i];
-        if (name == "--trace") {
-            trace = true;
-            continue;
-        }
-        std::uint64_t* target = name == "--seed" ? &seed : name == "--steps" ? &steps : nullptr;
-        const auto value = target && i + 1 < argc ? tilvora::wholeNumber<std::uint64_t>(argv[i + 1])
-                                                  : std::nullopt;
-        if (!value) {
-            std::fprintf(stderr, "usage: tilvora-drive [--seed S] [--steps N] [--trace]\n");
-            return 2;
-        }
-        *target = *value;
-        ++i;
+    const auto parsed = tilvora::sim::parseDriveOptions(std::vector<std::string>(argv + 1, argv + argc));
+    if (!parsed.options) {
+        std::fputs(tilvora::options::usageError(tilvora::sim::kDriveUsage, parsed.error).c_str(), stderr);
+        return 2;
     }
+    const std::uint64_t seed = parsed.options->seed;
+    const std::uint64_t steps = parsed.options->steps;
+    const bool trace = parsed.options->trace;
 
     // A step that never returns is a loop: report it rather than hang.
     std::atomic<std::uint64_t> progress{0};

@@ -1,8 +1,8 @@
 #include "sim/options.h"
 
 #include "model/whole_number.h"
+#include "options/gnu_options.h"
 
-#include <set>
 
 namespace tilvora::sim {
 
@@ -39,60 +39,69 @@ const char* playerName(PlayerKind kind)
 
 ParsedOptions parseOptions(const std::vector<std::string>& args)
 {
-    Options options;
-    std::set<std::string> given;
-    const auto bad = [](std::string why) { return ParsedOptions{std::nullopt, std::move(why)}; };
+    Options o;
+    bool gamesGiven = false;
+    const std::vector<options::Option> table = {
+        {"games", 0, "a whole number of at least 1", true,
+         [&](const std::string& value) {
+             const auto games = wholeNumber<std::uint64_t>(value);
+             gamesGiven = games && *games > 0;
+             o.games = gamesGiven ? *games : 0;
+             return gamesGiven;
+         }},
+        {"computer-level", 0, "1 or 2", true,
+         [&o](const std::string& value) {
+             o.computerLevel = value == "1" ? ComputerLevel::Level1 : ComputerLevel::Level2;
+             return value == "1" || value == "2";
+         }},
+        {"player", 0, "first-fit, random, level1 or level2", true,
+         [&o](const std::string& value) {
+             const auto kind = playerKind(value);
+             o.player = kind.value_or(o.player);
+             return kind.has_value();
+         }},
+        {"seed", 0, "an unsigned integer", true,
+         [&o](const std::string& value) {
+             const auto seed = wholeNumber<std::uint64_t>(value);
+             o.seed = seed.value_or(o.seed);
+             return seed.has_value();
+         }},
+        {"threads", 0, "a whole number from 1 to " + std::to_string(kMaxThreads), true,
+         [&o](const std::string& value) {
+             const auto threads = wholeNumber<std::uint64_t>(value);
+             const bool good = threads && *threads > 0 && *threads <= kMaxThreads;
+             o.threads = good ? static_cast<unsigned>(*threads) : o.threads;
+             return good;
+         }},
+        {"json", 0, "", true, [&o](const std::string&) { return o.json = true; }},
+        {"help", 'h', "", false, [&o](const std::string&) { return o.helpRequested = true; }},
+    };
+    if (auto bad = options::parse(table, args))
+        return {std::nullopt, std::move(*bad)};
+    if (!o.helpRequested && !gamesGiven)
+        return {std::nullopt, options::required("--games")};
+    return {o, {}};
+}
 
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& name = args[i];
-        if (name == "--help" || name == "-h") {
-            options.helpRequested = true;
-            continue;
-        }
-        if (name != "--games" && name != "--computer-level" && name != "--player"
-            && name != "--seed" && name != "--threads" && name != "--json")
-            return bad("unknown argument '" + name + "'");
-        if (!given.insert(name).second)
-            return bad(name + " given twice");
-        if (name == "--json") {
-            options.json = true;
-            continue;
-        }
-        if (i + 1 >= args.size())
-            return bad(name + " needs a value");
-        const std::string& value = args[++i];
-
-        if (name == "--games") {
-            const auto games = wholeNumber<std::uint64_t>(value);
-            if (!games || *games == 0)
-                return bad("--games needs a whole number of at least 1, not '" + value + "'");
-            options.games = *games;
-        } else if (name == "--computer-level") {
-            if (value != "1" && value != "2")
-                return bad("--computer-level needs 1 or 2, not '" + value + "'");
-            options.computerLevel = value == "1" ? ComputerLevel::Level1 : ComputerLevel::Level2;
-        } else if (name == "--player") {
-            const auto kind = playerKind(value);
-            if (!kind)
-                return bad("--player needs first-fit, random, level1 or level2, not '" + value
-                           + "'");
-            options.player = *kind;
-        } else if (name == "--seed") {
-            const auto seed = wholeNumber<std::uint64_t>(value);
-            if (!seed)
-                return bad("--seed needs an unsigned integer, not '" + value + "'");
-            options.seed = *seed;
-        } else {
-            const auto threads = wholeNumber<std::uint64_t>(value);
-            if (!threads || *threads == 0 || *threads > kMaxThreads)
-                return bad("--threads needs a whole number from 1 to "
-                           + std::to_string(kMaxThreads) + ", not '" + value + "'");
-            options.threads = static_cast<unsigned>(*threads);
-        }
-    }
-    if (!options.helpRequested && options.games == 0)
-        return bad("--games is required");
-    return {options, {}};
+ParsedDriveOptions parseDriveOptions(const std::vector<std::string>& args)
+{
+    DriveOptions o;
+    // Given twice, the last one counts.
+    const auto number = [](std::uint64_t& target) {
+        return [&target](const std::string& value) {
+            const auto read = wholeNumber<std::uint64_t>(value);
+            target = read.value_or(target);
+            return read.has_value();
+        };
+    };
+    const std::vector<options::Option> table = {
+        {"seed", 0, "an unsigned integer", false, number(o.seed)},
+        {"steps", 0, "an unsigned integer", false, number(o.steps)},
+        {"trace", 0, "", false, [&o](const std::string&) { return o.trace = true; }},
+    };
+    if (auto bad = options::parse(table, args))
+        return {std::nullopt, std::move(*bad)};
+    return {o, {}};
 }
 
 }  // namespace tilvora::sim

@@ -1,6 +1,6 @@
 #pragma once
 
-// The command line of tilvora-sim.
+// The command lines of tilvora-sim and of tilvora-drive.
 
 #include "model/types.h"
 
@@ -40,8 +40,27 @@ struct ParsedOptions {
     std::string error;               // why it is bad
 };
 
-// Reads the arguments after the program name; every option but --json and --help takes its
-// value as the next argument, and each may be given once.
+// Reads the arguments after the program name, GNU style: "--games 10" or "--games=10", "--"
+// ends the options; each option but --help may be given once.
 ParsedOptions parseOptions(const std::vector<std::string>& args);
+
+// ---- tilvora-drive ----
+
+inline constexpr const char* kDriveUsage = "usage: tilvora-drive [--seed S] [--steps N] [--trace]";
+
+struct DriveOptions {
+    std::uint64_t seed = 1;         // --seed S
+    std::uint64_t steps = 100000;   // --steps N
+    bool trace = false;             // --trace: every event on stderr
+};
+
+struct ParsedDriveOptions {
+    std::optional<DriveOptions> options;  // empty when the command line is bad
+    std::string error;                    // why it is bad
+};
+
+// tilvora-drive's command line, read as tilvora-sim's is; an option given twice takes its
+// last value.
+ParsedDriveOptions parseDriveOptions(const std::vector<std::string>& args);
 
 }  // namespace tilvora::sim

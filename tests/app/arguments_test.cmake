@@ -1,5 +1,6 @@
-# Runs both programs with --help, --version and arguments they do not know.
-# -DGAME=tilvora -DCLI=tilvora-cli -DVERSION=x.y.z -DCREDIT=credit line -DWORK=scratch folder
+# Runs the programs with --help, --version and arguments they do not know.
+# -DGAME=tilvora -DCLI=tilvora-cli -DSIM=tilvora-sim -DDRIVE=tilvora-drive -DVERSION=x.y.z
+# -DCREDIT=credit line -DWORK=scratch folder
 
 cmake_minimum_required(VERSION 3.25)
 
@@ -40,6 +41,39 @@ check("tilvora with Qt options" 2 "^$" "^tilvora: unknown argument 'stray' \\(se
 check("tilvora-cli --help" 0 "^usage: tilvora-cli [^\n]*\n(.*\n)?$" "^$" ${no_display} "${CLI}" --help)
 check("tilvora-cli --version" 0 "^tilvora-cli ${version}\n${credit}\n$" "^$" ${no_display} "${CLI}" --version)
 check("tilvora-cli --bogus" 2 "^$" "^usage: tilvora-cli [^\n]*\n$" ${no_display} "${CLI}" --bogus)
+
+# The three command-line programs read their options alike and word each fault alike: the usage
+# line, then the same reason in brackets.
+check("tilvora-cli --seed=3" 0 "^message Starting with discarding 0-0 card\\.\n" "^$" ${no_display} "${CLI}" --seed=3 --data-dir=${WORK}/cli -- )
+check("tilvora-sim --games=2" 0 "^2 games: [^\n]*, seed 3, 1 thread\n" "^$" ${no_display} "${SIM}" --games=2 --seed=3 --)
+check("tilvora-drive --steps=10" 0 "^seed 3: 10 steps" "^$" ${no_display} "${DRIVE}" --seed=3 --steps=10 --)
+foreach(case IN ITEMS
+    "--bogus|unknown option '--bogus'"
+    "-x|unknown option '-x'"
+    "--seed|--seed needs a value"
+    "--seed=1.5|--seed needs an unsigned integer, not '1.5'"
+    "--seed;-1|--seed needs an unsigned integer, not '-1'"
+    "--seed;1;--seed;2|--seed given twice"
+    "--;--seed|unexpected argument '--seed'"
+    "extra|unexpected argument 'extra'")
+  string(REPLACE "|" ";" parts "${case}")
+  list(GET parts -1 reason)
+  list(REMOVE_AT parts -1)
+  string(REGEX REPLACE "([][+.*()^$?|\\\\])" "\\\\\\1" reason "${reason}")
+  foreach(program IN ITEMS CLI SIM DRIVE)
+    get_filename_component(name "${${program}}" NAME)
+    set(args ${parts})
+    if(program STREQUAL "SIM")
+      list(PREPEND args --games 1)
+    endif()
+    # The drive takes an option twice, the last one counting.
+    if(program STREQUAL "DRIVE" AND reason MATCHES "twice")
+      continue()
+    endif()
+    check("${name} ${parts}" 2 "^$" "^usage: ${name} [^\n]*  \\(${reason}\\)\n$"
+          ${no_display} "${${program}}" ${args})
+  endforeach()
+endforeach()
 
 # The game's own folders: Qt itself may keep caches under the home.
 file(GLOB_RECURSE written "${WORK}/home/config/*" "${WORK}/home/data/*")

@@ -41,6 +41,14 @@ TEST(Options, goodFormsReadTheirValues)
         {{"--twips-per-pixel", "7.5"}, options({}, {}, {}, 7.5)},
         {{"--twips-per-pixel", "12", "--seed", "42", "--screen-height", "900", "--data-dir", "d"},
          options(42, "d", 900, 12)},
+        // The GNU forms: the value after '=', "--" ending the options, unique abbreviations.
+        {{"--seed=3"}, options(3, {}, {}, {})},
+        {{"--seed=3", "--data-dir=/tmp/a=b", "--screen-height=900", "--twips-per-pixel=7.5"},
+         options(3, "/tmp/a=b", 900, 7.5)},
+        {{"--seed", "3", "--"}, options(3, {}, {}, {})},
+        {{"--"}, options({}, {}, {}, {})},
+        {{"--se", "5", "--data", "d", "--sc=600", "--tw", "10"}, options(5, "d", 600, 10)},
+        {{"--data-dir", "--seed"}, options({}, "--seed", {}, {})},
     };
     for (const GoodCase& c : cases) {
         const ParsedOptions parsed = parseOptions(c.args);
@@ -69,59 +77,76 @@ TEST(Options, screenOptionsBecomeTheScreenMetrics)
 }
 
 // A bad option or value prints one usage line on standard error, exits with 2 and starts
-// nothing: no output, no files. The line quotes the bad value as input lines are quoted.
+// nothing: no output, no files. The line quotes the bad value as input lines are quoted, and
+// words each fault as tilvora-sim and tilvora-drive do.
 TEST(Options, badFormsGiveOneUsageLineAndStatus2)
 {
-    const std::vector<std::vector<std::string>> cases = {
-        {"--seed"},
-        {"--seed", "abc"},
-        {"--seed", "-1"},
-        {"--seed", "+1"},
-        {"--seed", "1.5"},
-        {"--seed", ""},
-        {"--seed", "18446744073709551616"},
-        {"--seed", "1", "--seed", "2"},
-        {"--data-dir"},
-        {"--data-dir", ""},
-        {"--screen-height", "0"},
-        {"--screen-height", "-768"},
-        {"--screen-height", "768px"},
-        {"--screen-height", "76.8"},
-        {"--screen-height", "99999999999"},
-        {"--twips-per-pixel", "0"},
-        {"--twips-per-pixel", "-15"},
-        {"--twips-per-pixel", "nan"},
-        {"--twips-per-pixel", "inf"},
-        {"--twips-per-pixel", "fifteen"},
-        {"--twips-per-pixel"},
-        {"--bogus"},
-        {"-s", "1"},
-        {"--seed=1"},
-        {"play"},
-        {"--seed", "1", "extra"},
-        {"--seed", "1\n2"},
-        {"--bogus\x1b[2J\xff"},
-        {"--screen-height", std::string(500, '9')},
+    struct Case {
+        std::vector<std::string> args;
+        std::string reason;
     };
-    for (const auto& args : cases) {
+    const std::vector<Case> cases = {
+        {{"--seed"}, "--seed needs a value"},
+        {{"--seed", "abc"}, "--seed needs an unsigned integer, not 'abc'"},
+        {{"--seed=abc"}, "--seed needs an unsigned integer, not 'abc'"},
+        {{"--seed", "-1"}, "--seed needs an unsigned integer, not '-1'"},
+        {{"--seed", "+1"}, "--seed needs an unsigned integer, not '+1'"},
+        {{"--seed", "1.5"}, "--seed needs an unsigned integer, not '1.5'"},
+        {{"--seed", ""}, "--seed needs an unsigned integer, not ''"},
+        {{"--seed="}, "--seed needs an unsigned integer, not ''"},
+        {{"--seed", "18446744073709551616"},
+         "--seed needs an unsigned integer, not '18446744073709551616'"},
+        {{"--seed", "1", "--seed", "2"}, "--seed given twice"},
+        {{"--seed=1", "--se=2"}, "--seed given twice"},
+        {{"--data-dir"}, "--data-dir needs a value"},
+        {{"--data-dir", ""}, "--data-dir needs a folder, not ''"},
+        {{"--screen-height", "0"}, "--screen-height needs a positive whole number of pixels, not '0'"},
+        {{"--screen-height", "-768"},
+         "--screen-height needs a positive whole number of pixels, not '-768'"},
+        {{"--screen-height", "768px"},
+         "--screen-height needs a positive whole number of pixels, not '768px'"},
+        {{"--screen-height", "76.8"},
+         "--screen-height needs a positive whole number of pixels, not '76.8'"},
+        {{"--screen-height", "99999999999"},
+         "--screen-height needs a positive whole number of pixels, not '99999999999'"},
+        {{"--twips-per-pixel", "0"}, "--twips-per-pixel needs a positive number, not '0'"},
+        {{"--twips-per-pixel", "-15"}, "--twips-per-pixel needs a positive number, not '-15'"},
+        {{"--twips-per-pixel", "nan"}, "--twips-per-pixel needs a positive number, not 'nan'"},
+        {{"--twips-per-pixel", "inf"}, "--twips-per-pixel needs a positive number, not 'inf'"},
+        {{"--twips-per-pixel", "fifteen"}, "--twips-per-pixel needs a positive number, not 'fifteen'"},
+        {{"--twips-per-pixel"}, "--twips-per-pixel needs a value"},
+        {{"--bogus"}, "unknown option '--bogus'"},
+        {{"--s", "1"}, "ambiguous option '--s': --seed or --screen-height"},
+        {{"-s", "1"}, "unknown option '-s'"},
+        {{"--version=1"}, "--version takes no value"},
+        {{"play"}, "unexpected argument 'play'"},
+        {{"--seed", "1", "extra"}, "unexpected argument 'extra'"},
+        {{"--", "--seed", "1"}, "unexpected argument '--seed'"},
+        {{"--seed", "1\n2"}, "--seed needs an unsigned integer, not '1\\x0a2'"},
+        {{"--bogus\x1b[2J\xff"}, "unknown option '--bogus\\x1b[2J\\xff'"},
+        {{"--screen-height", std::string(500, '9')},
+         "--screen-height needs a positive whole number of pixels, not '" + std::string(80, '9')
+             + "'..."},
+    };
+    for (const Case& c : cases) {
         std::string joined;
-        for (const std::string& arg : args)
+        for (const std::string& arg : c.args)
             joined += "[" + arg + "]";
         SCOPED_TRACE(joined);
 
         ScratchFolder folder;
-        std::vector<std::string> withDir = args;
+        std::vector<std::string> withDir = c.args;
         // The data folder goes first so that each case's own fault is the one reported.
-        if (args.front() != "--data-dir")
+        if (!testing::startsWith(c.args.front(), "--data-dir"))
             withDir.insert(withDir.begin(), {"--data-dir", folder.path().string()});
         std::istringstream in("state\n");
         std::ostringstream out;
         std::ostringstream err;
         EXPECT_EQ(runCli(withDir, in, out, err, testing::kTestApp), kExitUsage);
+        EXPECT_EQ(err.str(), std::string(kUsage) + "  (" + c.reason + ")\n");
+        // A bad value is quoted short and with nothing but printable ASCII.
         const std::vector<std::string> lines = testing::splitLines(err.str());
         ASSERT_EQ(lines.size(), 1u) << err.str();
-        EXPECT_TRUE(testing::startsWith(lines[0], "usage: tilvora-cli ")) << lines[0];
-        // A bad value is quoted short and with nothing but printable ASCII.
         EXPECT_LE(lines[0].size(), 300u);
         for (const char c : lines[0])
             EXPECT_TRUE(c >= 0x20 && c <= 0x7e) << lines[0];
@@ -145,6 +170,7 @@ TEST(Options, helpAndVersionAnswerAndStartNothing)
         {{"-h", "--seed", "3"}, kHelp},
         {{"--version"}, version},
         {{"--screen-height", "900", "--version"}, version},
+        {{"--seed=3", "--vers", "--"}, version},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args.front());
@@ -170,9 +196,8 @@ TEST(Options, helpNamesEveryOption)
     for (const char* option : {"  --seed N ", "  --data-dir DIR ", "  --screen-height PX ",
                                "  --twips-per-pixel T ", " --help ", "  --version "})
         EXPECT_NE(help.find(option, afterUsage), std::string::npos) << option;
-    // Only the short forms of -h and the long options are taken.
+    // Only the short form -h and the long options are taken.
     EXPECT_FALSE(parseOptions({"-v"}).options);
-    EXPECT_FALSE(parseOptions({"--version=1"}).options);
 }
 
 // The options reach the game: the data folder holds both files afterwards, and the screen

@@ -103,7 +103,8 @@ TEST(SimReportTest, terminalGetsABarThatIsWipedBeforeTheReport)
     EXPECT_NE(out.find("/2000"), std::string::npos);
 }
 
-// A bad command line prints the usage with the reason on stderr and exits with 2.
+// A bad command line prints the usage with the reason on stderr, as tilvora-cli does, and
+// exits with 2.
 TEST(SimReportTest, badCommandLineExitsWithUsage)
 {
     std::string out;
@@ -111,7 +112,7 @@ TEST(SimReportTest, badCommandLineExitsWithUsage)
     EXPECT_EQ(runWith({"--games", "ten"}, out, err), kExitUsage);
     EXPECT_EQ(out, "");
     EXPECT_EQ(err, std::string(kUsage)
-                       + " (--games needs a whole number of at least 1, not 'ten')\n");
+                       + "  (--games needs a whole number of at least 1, not 'ten')\n");
     EXPECT_EQ(runWith({"--help"}, out, err), kExitOk);
     EXPECT_EQ(out, std::string(kUsage) + "\n");
 }
