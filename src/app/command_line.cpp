@@ -2,6 +2,8 @@
 
 #include "tilvora/version.h"
 
+#include <string_view>
+
 namespace tilvora::app {
 
 EarlyAnswer earlyAnswer(const std::vector<std::string>& args)
@@ -35,6 +37,32 @@ std::string versionText(const std::string& creditLine)
 std::string unknownArgumentLine(const std::string& argument)
 {
     return "tilvora: unknown argument '" + argument + "' (see tilvora --help)\n";
+}
+
+bool displayNamed(const DisplayEnvironment& environment, const std::vector<std::string>& args)
+{
+    if (!environment.display.empty() || !environment.waylandDisplay.empty()
+        || environment.sessionType == "wayland" || !environment.qtPlatform.empty())
+        return true;
+    // Qt reads its options with one dash or two; each of these takes the next argument.
+    for (std::size_t i = 0; i + 1 < args.size(); ++i) {
+        const std::string& arg = args[i];
+        const std::string_view name = arg.starts_with("--") ? std::string_view(arg).substr(1) : arg;
+        if (name == "-platform" || name == "-display")
+            return true;
+    }
+    return false;
+}
+
+std::string noDisplayLine()
+{
+    return "tilvora: no display to open the window on (DISPLAY and WAYLAND_DISPLAY are unset); "
+           "tilvora-cli plays without one\n";
+}
+
+std::string displayFailedLine()
+{
+    return "tilvora: the window could not be opened: no display could be reached\n";
 }
 
 }  // namespace tilvora::app

@@ -11,12 +11,32 @@
 
 #include <QApplication>
 
+#include <cstdlib>
 #include <iostream>
+
+namespace {
+
+QtMessageHandler previousHandler = nullptr;
+
+// Qt's messages while it starts pass on as usual; a fatal one ends the program at once.
+void failedStart(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type != QtFatalMsg) {
+        if (previousHandler)
+            previousHandler(type, context, message);
+        return;
+    }
+    std::cerr << tilvora::app::displayFailedLine() << std::flush;
+    std::_Exit(tilvora::app::kExitNoDisplay);
+}
+
+}  // namespace
 
 int main(int argc, char* argv[])
 {
+    const std::vector<std::string> args(argv + 1, argv + argc);
     // --help and --version answer without a display, as a terminal user expects.
-    switch (tilvora::app::earlyAnswer(std::vector<std::string>(argv + 1, argv + argc))) {
+    switch (tilvora::app::earlyAnswer(args)) {
     case tilvora::app::EarlyAnswer::Help:
         std::cout << tilvora::app::helpText() << std::flush;
         return tilvora::app::kExitOk;
@@ -27,7 +47,22 @@ int main(int argc, char* argv[])
         break;
     }
 
+    // Without a display Qt would abort in its start: say so in one line instead.
+    const auto variable = [](const char* name) {
+        const char* value = std::getenv(name);
+        return std::string(value ? value : "");
+    };
+    if (!tilvora::app::displayNamed({variable("DISPLAY"), variable("WAYLAND_DISPLAY"),
+                                     variable("XDG_SESSION_TYPE"), variable("QT_QPA_PLATFORM")},
+                                    args)) {
+        std::cerr << tilvora::app::noDisplayLine() << std::flush;
+        return tilvora::app::kExitNoDisplay;
+    }
+    // A display named but not reached (a server gone, a plugin missing) ends Qt's start with a
+    // fatal message; the game ends there too, with its status rather than an abort.
+    previousHandler = qInstallMessageHandler(failedStart);
     QApplication application(argc, argv);
+    qInstallMessageHandler(previousHandler);
     // Qt has taken its own options out of argv; whatever is left, the game does not know.
     if (argc > 1) {
         std::cerr << tilvora::app::unknownArgumentLine(argv[1]) << std::flush;

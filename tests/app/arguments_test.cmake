@@ -1,4 +1,4 @@
-# Runs the programs with --help, --version and arguments they do not know.
+# Runs the programs with --help, --version, arguments they do not know and without a display.
 # -DGAME=tilvora -DCLI=tilvora-cli -DSIM=tilvora-sim -DDRIVE=tilvora-drive -DVERSION=x.y.z
 # -DCREDIT=credit line -DWORK=scratch folder
 
@@ -11,7 +11,8 @@ file(CHMOD "${WORK}/runtime" DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_
 set(env ${CMAKE_COMMAND} -E env "HOME=${WORK}/home" "XDG_RUNTIME_DIR=${WORK}/runtime"
     "XDG_CONFIG_HOME=${WORK}/home/config" "XDG_DATA_HOME=${WORK}/home/data")
 # No display at all: --help and --version must not need one.
-set(no_display ${env} --unset=DISPLAY --unset=WAYLAND_DISPLAY --unset=QT_QPA_PLATFORM)
+set(no_display ${env} --unset=DISPLAY --unset=WAYLAND_DISPLAY --unset=QT_QPA_PLATFORM
+    --unset=XDG_SESSION_TYPE)
 set(offscreen ${env} QT_QPA_PLATFORM=offscreen)
 
 set(failures "")
@@ -38,6 +39,17 @@ check("tilvora --bogus" 2 "^$" "^tilvora: unknown argument '--bogus' \\(see tilv
 # Qt's own options are Qt's; only what is left over is refused.
 check("tilvora with Qt options" 2 "^$" "^tilvora: unknown argument 'stray' \\(see tilvora --help\\)\n$"
       ${offscreen} "${GAME}" -platform offscreen -reverse stray)
+# Without a display the game says so in one line and ends with status 1, before Qt aborts it;
+# with a display named but out of reach it ends the same way, after Qt's own lines.
+set(no_display_line "tilvora: no display to open the window on \\(DISPLAY and WAYLAND_DISPLAY are unset\\); tilvora-cli plays without one\n")
+check("tilvora without a display" 1 "^$" "^${no_display_line}$" ${no_display} "${GAME}")
+check("tilvora --bogus without a display" 1 "^$" "^${no_display_line}$" ${no_display} "${GAME}" --bogus)
+check("tilvora on a display out of reach" 1 "^$"
+      "\ntilvora: the window could not be opened: no display could be reached\n$"
+      ${no_display} DISPLAY=:4242 "${GAME}")
+# A platform named on the command line is a display: Qt starts, and refuses what it left over.
+check("tilvora -platform without a display" 2 "^$" "^tilvora: unknown argument 'stray'"
+      ${no_display} "${GAME}" --platform offscreen stray)
 check("tilvora-cli --help" 0 "^usage: tilvora-cli [^\n]*\n(.*\n)?$" "^$" ${no_display} "${CLI}" --help)
 check("tilvora-cli --version" 0 "^tilvora-cli ${version}\n${credit}\n$" "^$" ${no_display} "${CLI}" --version)
 check("tilvora-cli --bogus" 2 "^$" "^usage: tilvora-cli [^\n]*\n$" ${no_display} "${CLI}" --bogus)

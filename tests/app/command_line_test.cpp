@@ -50,5 +50,51 @@ TEST(CommandLine, answersHaveTheirForms)
               "tilvora: unknown argument '--bogus' (see tilvora --help)\n");
 }
 
+// Qt has a display to try when the environment names one (X, Wayland, a Wayland session, a
+// platform) or the command line does (-platform NAME or -display NAME, one dash or two);
+// otherwise the game answers itself, before Qt would abort.
+TEST(CommandLine, displayIsNamedByTheEnvironmentOrQtsOptions)
+{
+    struct Case {
+        DisplayEnvironment environment;
+        std::vector<std::string> args;
+        bool expected;
+    };
+    const std::vector<Case> cases = {
+        {{}, {}, false},
+        {{":0", "", "", ""}, {}, true},
+        {{"", "wayland-0", "", ""}, {}, true},
+        {{"", "", "wayland", ""}, {}, true},
+        {{"", "", "x11", ""}, {}, false},
+        {{"", "", "tty", ""}, {}, false},
+        {{"", "", "", "offscreen"}, {}, true},
+        {{}, {"-platform", "offscreen"}, true},
+        {{}, {"--platform", "offscreen"}, true},
+        {{}, {"-display", ":7"}, true},
+        {{}, {"-reverse", "--display", ":7"}, true},
+        {{}, {"-platform"}, false},  // no name follows: Qt takes none
+        {{}, {"---platform", "offscreen"}, false},
+        {{}, {"-platform=offscreen"}, false},
+        {{}, {"--bogus", ":0"}, false},
+    };
+    for (const Case& c : cases) {
+        std::string joined = c.environment.display + "|" + c.environment.waylandDisplay + "|"
+                             + c.environment.sessionType + "|" + c.environment.qtPlatform;
+        for (const std::string& arg : c.args)
+            joined += " [" + arg + "]";
+        EXPECT_EQ(displayNamed(c.environment, c.args), c.expected) << joined;
+    }
+}
+
+// Each answer about the display is one line that names the game and ends with a line break.
+TEST(CommandLine, displayAnswersAreOneLineEach)
+{
+    for (const std::string& line : {noDisplayLine(), displayFailedLine()}) {
+        EXPECT_EQ(line.rfind("tilvora: ", 0), 0u) << line;
+        EXPECT_EQ(line.find('\n'), line.size() - 1) << line;
+    }
+    EXPECT_NE(noDisplayLine().find("DISPLAY and WAYLAND_DISPLAY are unset"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace tilvora::app
