@@ -23,10 +23,16 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+#include <QToolTip>
 
 namespace tilvora::ui {
 
 namespace {
+
+// The keys of "&New Game", "&Exit" and "HowTo&Play", the desktop's usual ones.
+constexpr QKeyCombination kNewGameKey = Qt::CTRL | Qt::Key_N;
+constexpr QKeyCombination kExitKey = Qt::CTRL | Qt::Key_Q;
+constexpr QKeyCombination kHowToKey{Qt::Key_F1};
 
 TextLabel* makeLabel(const layout::LabelLook& look, const QString& name, const QString& text,
                      QWidget* parent)
@@ -99,6 +105,15 @@ void showActive(QWidget* window)
 QPoint centreOnScreen(const QWidget* widget)
 {
     return widget->mapToGlobal(widget->rect().center());
+}
+
+// The entry's caption without its access-key mark, then its key: "HowToPlay (F1)".
+QString shortcutTip(const QAction* action)
+{
+    QString caption = action->text();
+    caption.remove(QLatin1Char('&'));
+    return caption + QStringLiteral(" (") + action->shortcut().toString(QKeySequence::NativeText)
+           + QLatin1Char(')');
 }
 
 }  // namespace
@@ -179,9 +194,9 @@ void MainWindow::buildMenus()
     m_computerLevel[1] = menuEntry(computerLevel, texts::kMenuComputerLevel2, MenuCommand::ComputerLevel2, "cl2");
     for (QAction* level : {m_playerLevel[0], m_playerLevel[1], m_computerLevel[0], m_computerLevel[1]})
         level->setCheckable(true);
-    menuEntry(m_fileMenu, texts::kMenuNewGame, MenuCommand::NewGame, "rg");
+    m_newGame = menuEntry(m_fileMenu, texts::kMenuNewGame, MenuCommand::NewGame, "rg");
     menuEntry(m_fileMenu, texts::kMenuStatistics, MenuCommand::Statistics, "stat");
-    menuEntry(m_fileMenu, texts::kMenuExit, MenuCommand::Exit, "exit");
+    m_exit = menuEntry(m_fileMenu, texts::kMenuExit, MenuCommand::Exit, "exit");
 
     QMenu* help = bar->addMenu(text(texts::kMenuHelp));
     help->menuAction()->setObjectName(QStringLiteral("help"));
@@ -199,6 +214,18 @@ void MainWindow::buildMenus()
     m_howTo->setObjectName(QStringLiteral("how"));
     connect(m_howTo, &QAction::triggered, this,
             [this] { deliver([this] { m_controller.menu(MenuCommand::HowTo); }); });
+
+    // Keys for three entries, beside the access keys. Each triggers its entry, so the core
+    // refuses it where it refuses the entry; Qt triggers none for a disabled entry or menu, nor
+    // while another window is active. The keys are spelled out: QKeySequence::Quit has no
+    // binding under some platform themes.
+    m_newGame->setShortcut(kNewGameKey);
+    m_exit->setShortcut(kExitKey);
+    m_howTo->setShortcut(kHowToKey);
+    // A menu bar shows no shortcut beside its own entries, nor their tooltips: the window
+    // shows this one's, which names the key, when the pointer rests on it.
+    m_howTo->setToolTip(shortcutTip(m_howTo));
+    bar->installEventFilter(this);
 }
 
 void MainWindow::buildTable()
@@ -340,6 +367,15 @@ void MainWindow::forwardKey(QKeyEvent* event)
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == menuBar() && event->type() == QEvent::ToolTip) {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        if (menuBar()->actionAt(help->pos()) == m_howTo)
+            QToolTip::showText(help->globalPos(), m_howTo->toolTip(), menuBar(),
+                               menuBar()->actionGeometry(m_howTo));
+        else
+            QToolTip::hideText();
+        return true;
+    }
     if (watched == m_discard || watched == m_keyCatcher || watched == m_next) {
         switch (event->type()) {
         case QEvent::KeyPress:

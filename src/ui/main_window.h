@@ -102,6 +102,8 @@ private:
 
     // Menus.
     QMenu* m_fileMenu = nullptr;
+    QAction* m_newGame = nullptr;
+    QAction* m_exit = nullptr;
     std::array<QAction*, 2> m_playerLevel{};
     std::array<QAction*, 2> m_computerLevel{};
     QAction* m_helpScreen = nullptr;

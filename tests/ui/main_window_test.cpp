@@ -7,6 +7,7 @@
 #include "storage/results.h"
 #include "ui/card_cover.h"
 #include "ui/card_panel.h"
+#include "ui/statistics_window.h"
 #include "ui/table_surface.h"
 #include "ui/text_label.h"
 
@@ -15,10 +16,13 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QMap>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QToolTip>
 
 using namespace tilvora;
 using namespace tilvora::testing;
@@ -37,6 +41,74 @@ Position mustFind(const std::function<bool(const Controller&)>& wanted)
         qFatal("no seed reaches the wanted position");
     return *position;
 }
+
+// What the player can tell of a game: the messages, the end of the program, the recorded
+// results, the hands and the table, the banner and which windows are open.
+QStringList outcome(TestGame& game)
+{
+    QStringList seen = game.desktop.texts();
+    const auto statistics = readStatistics(game.data.storage);
+    seen << QStringLiteral("quits %1").arg(game.desktop.quits)
+         << QStringLiteral("won %1 lost %2")
+                .arg(QString::fromStdString(statistics ? statistics->wins : "-"),
+                     QString::fromStdString(statistics ? statistics->loses : "-"))
+         << QStringLiteral("tutorial %1 over %2").arg(game.state().tutorial.tutorialOn).arg(game.state().gameOver)
+         << QString::fromStdString(game.state().statusText);
+    QString cards;
+    for (const Card& card : game.state().cards)
+        cards += QStringLiteral("%1%2%3 ").arg(card.topNumber).arg(card.bottomNumber).arg(card.inHand() ? 'h' : 't');
+    seen << cards;
+    const WindowModel& model = game.model();
+    seen << QStringLiteral("info %1 stats %2 panel %3 timer %4")
+                .arg(model.infoWindow.shown)
+                .arg(model.statistics.shown)
+                .arg(model.screenPanelOpen)
+                .arg(model.timer.running);
+    return seen;
+}
+
+// Keys as the user types them: to whatever has the keyboard focus, else to the active window.
+void type(TestGame& game, const QKeySequence& keys)
+{
+    QWidget* target = QApplication::focusWidget();
+    if (!target)
+        target = QApplication::activeWindow();
+    QTest::keySequence(target ? target : &game.window, keys);
+}
+
+void activate(QWidget& window)
+{
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+}
+
+// A desktop whose message boxes are real, modal ones, each answered once `whileShown` has run.
+class RealMessageDesktop final : public ui::Desktop {
+public:
+    explicit RealMessageDesktop(FakeDesktop& record) : m_record(record) {}
+
+    void showMessage(QWidget* parent, const QString& title, const QString& text) override
+    {
+        m_record.messages.push_back({title, text});
+        QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, parent);
+        QTimer::singleShot(0, &box, [this, &box] {
+            boxWasActive = QTest::qWaitForWindowActive(&box) || boxWasActive;
+            if (whileShown)
+                whileShown();
+            box.accept();
+        });
+        box.exec();
+    }
+    void setCursorPos(const QPoint& global) override { m_record.setCursorPos(global); }
+    void openUrl(const QUrl& url) override { m_record.openUrl(url); }
+    void quitApplication() override { m_record.quitApplication(); }
+
+    std::function<void()> whileShown;
+    bool boxWasActive = false;
+
+private:
+    FakeDesktop& m_record;
+};
 
 }  // namespace
 
@@ -66,6 +138,13 @@ private slots:
     void inputWhileAMessageBoxIsOpenIsHeldBack_data();
     void inputWhileAMessageBoxIsOpenIsHeldBack();
     void levelTwoShowsEachLaidComputerCardFaceUp();
+    void shortcutsDoWhatTheirEntriesDo_data();
+    void shortcutsDoWhatTheirEntriesDo();
+    void shortcutsDoNothingWhereTheirEntriesCannot_data();
+    void shortcutsDoNothingWhereTheirEntriesCannot();
+    void shortcutsWaitForARealMessageBox_data();
+    void shortcutsWaitForARealMessageBox();
+    void howToPlaySaysItsKeyInItsTooltipOnly();
 };
 
 // At the end of the start the window is maximized, the deal shows every card at its design
@@ -225,8 +304,15 @@ void MainWindowTest::menuBarHoldsTheEntriesInOrder()
     QVERIFY(action(game, "cl1")->isChecked());
     QVERIFY(!action(game, "cl2")->isChecked());
 
-    for (QAction* entry : game.window.findChildren<QAction*>())
-        QVERIFY2(entry->shortcut().isEmpty(), qPrintable(entry->text()));
+    // Beside the access keys, three entries have the desktop's usual keys, and only they.
+    QMap<QString, QKeySequence> shortcuts;
+    for (QAction* entry : game.window.findChildren<QAction*>()) {
+        if (!entry->shortcut().isEmpty())
+            shortcuts.insert(entry->objectName(), entry->shortcut());
+    }
+    QCOMPARE(shortcuts, (QMap<QString, QKeySequence>{{"rg", QKeySequence(QStringLiteral("Ctrl+N"))},
+                                                      {"exit", QKeySequence(QStringLiteral("Ctrl+Q"))},
+                                                      {"how", QKeySequence(QStringLiteral("F1"))}}));
 
     // A level change moves the check mark, restarts the game and keeps the window maximized.
     action(game, "cl2")->trigger();
@@ -741,6 +827,206 @@ void MainWindowTest::levelTwoShowsEachLaidComputerCardFaceUp()
     }
     QVERIFY(game.state().gameOver);
     QVERIFY(laidSeen >= 2);
+}
+
+// ---- The shortcuts -------------------------------------------------------------------
+
+void MainWindowTest::shortcutsDoWhatTheirEntriesDo_data()
+{
+    QTest::addColumn<QKeySequence>("keys");
+    QTest::addColumn<QString>("entry");
+    QTest::newRow("Ctrl+N: New Game") << QKeySequence(QStringLiteral("Ctrl+N")) << "rg";
+    QTest::newRow("Ctrl+Q: Exit") << QKeySequence(QStringLiteral("Ctrl+Q")) << "exit";
+    QTest::newRow("F1: HowToPlay") << QKeySequence(QStringLiteral("F1")) << "how";
+}
+
+// Each key does what its entry does, in the middle of a game: the abort notice and the loss
+// for New Game and Exit, the new deal or the end, the tutorial's game.
+void MainWindowTest::shortcutsDoWhatTheirEntriesDo()
+{
+    QFETCH(QKeySequence, keys);
+    QFETCH(QString, entry);
+    TestGame byMenu(6);
+    TestGame byKeys(6);
+    for (TestGame* game : {&byMenu, &byKeys}) {
+        game->window.start();
+        QTRY_VERIFY(!game->window.isGliding());
+    }
+    QVERIFY(byKeys.state().gameOver == 0 && byKeys.state().cardsLeft.player == kHandSize);
+
+    action(byMenu, qPrintable(entry))->trigger();
+    activate(byKeys.window);
+    type(byKeys, keys);
+
+    QCOMPARE(outcome(byKeys), outcome(byMenu));
+    QVERIFY(byKeys.desktop.messages.size() > 1 || entry == "how");
+    if (entry != "how")
+        QCOMPARE(byKeys.desktop.texts().count(QStringLiteral("Aborting makes you lose this game")), 1);
+}
+
+void MainWindowTest::shortcutsDoNothingWhereTheirEntriesCannot_data()
+{
+    QTest::addColumn<QKeySequence>("keys");
+    QTest::addColumn<QString>("situation");
+    const std::pair<const char*, const char*> keys[] = {{"Ctrl+N", "Ctrl+N"}, {"Ctrl+Q", "Ctrl+Q"}, {"F1", "F1"}};
+    for (const auto& [name, sequence] : keys) {
+        for (const char* situation : {"under the abort notice", "under the pass notice",
+                                      "under the statistics"}) {
+            QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(name, situation)))
+                << QKeySequence(QString::fromLatin1(sequence)) << situation;
+        }
+    }
+    // The tutorial disables "&File"; the screen option panel disables "HowTo&Play".
+    QTest::newRow("Ctrl+N in the tutorial") << QKeySequence(QStringLiteral("Ctrl+N")) << "in the tutorial";
+    QTest::newRow("Ctrl+Q in the tutorial") << QKeySequence(QStringLiteral("Ctrl+Q")) << "in the tutorial";
+    QTest::newRow("F1 under the screen option") << QKeySequence(QStringLiteral("F1")) << "under the screen option";
+}
+
+// Where its entry would be refused (a message open, the main window refusing input, the entry
+// disabled) a key does nothing: the game goes on as if it had not been typed.
+void MainWindowTest::shortcutsDoNothingWhereTheirEntriesCannot()
+{
+    QFETCH(QKeySequence, keys);
+    QFETCH(QString, situation);
+    static const Position passNotice = mustFind(
+        [](const Controller& controller) { return situationOf(controller) == Situation::PassNotice; });
+
+    TestGame game(situation == "under the pass notice" ? passNotice.seed : 6);
+    game.window.start();
+    QTRY_VERIFY(!game.window.isGliding());
+
+    if (situation == "under the abort notice") {
+        // The notice of New Game is open: the key arrives beneath it, then the notice is
+        // answered and the new deal comes as if nothing had arrived.
+        TestGame reference(6);
+        reference.window.start();
+        QTRY_VERIFY(!reference.window.isGliding());
+        action(reference, "rg")->trigger();
+
+        activate(game.window);
+        bool typed = false;
+        game.desktop.whileOpen = [&](const QString& text) {
+            if (text == QStringLiteral("Aborting makes you lose this game") && !typed) {
+                typed = true;
+                type(game, keys);
+            }
+        };
+        action(game, "rg")->trigger();
+        QVERIFY(typed);
+        QCOMPARE(outcome(game), outcome(reference));
+        return;
+    }
+
+    QWidget* active = &game.window;
+    if (situation == "under the pass notice") {
+        replay(game, passNotice);
+        active = game.window.infoWindow();
+        QVERIFY(!game.window.menuBar()->isEnabled());
+    } else if (situation == "under the statistics") {
+        action(game, "stat")->trigger();
+        active = game.window.statisticsWindow();
+    } else if (situation == "in the tutorial") {
+        action(game, "how")->trigger();
+        QVERIFY(!action(game, "file")->isEnabled());
+    } else {
+        action(game, "scr")->trigger();
+        QVERIFY(game.model().screenPanelOpen);
+        QVERIFY(!action(game, "how")->isEnabled());
+    }
+    QTRY_VERIFY(!game.window.isGliding());
+    game.desktop.messages.clear();
+    const QStringList before = outcome(game);
+
+    // Typed where the keyboard is, and at the main window itself. Qt triggers no entry: the
+    // main window is not the active one, or the entry or its menu is disabled.
+    activate(*active);
+    QSignalSpy newGame(action(game, "rg"), &QAction::triggered);
+    QSignalSpy exit(action(game, "exit"), &QAction::triggered);
+    QSignalSpy howTo(action(game, "how"), &QAction::triggered);
+    type(game, keys);
+    QTest::keySequence(&game.window, keys);
+    QCOMPARE(newGame.count() + exit.count() + howTo.count(), 0);
+    QCOMPARE(outcome(game), before);
+}
+
+void MainWindowTest::shortcutsWaitForARealMessageBox_data()
+{
+    QTest::addColumn<QKeySequence>("keys");
+    QTest::newRow("Ctrl+N") << QKeySequence(QStringLiteral("Ctrl+N"));
+    QTest::newRow("Ctrl+Q") << QKeySequence(QStringLiteral("Ctrl+Q"));
+    QTest::newRow("F1") << QKeySequence(QStringLiteral("F1"));
+}
+
+// Under a real, modal message box a key typed for the main window reaches no entry: the box
+// has the keyboard, and the key does nothing once the box is answered.
+void MainWindowTest::shortcutsWaitForARealMessageBox()
+{
+    QFETCH(QKeySequence, keys);
+    TestGame reference(6);
+    reference.window.start();
+    QTRY_VERIFY(!reference.window.isGliding());
+    action(reference, "rg")->trigger();
+
+    DataFolder data;
+    SeededRandom random(6);
+    FakeDesktop record;
+    RealMessageDesktop desktop(record);
+    ui::MainWindow window(data.storage, random, kTestApp, desktop);
+    window.start();
+    QTRY_VERIFY(!window.isGliding());
+    QSignalSpy entries(window.findChild<QAction*>(QStringLiteral("how")), &QAction::triggered);
+    QSignalSpy newGames(window.findChild<QAction*>(QStringLiteral("rg")), &QAction::triggered);
+    QSignalSpy exits(window.findChild<QAction*>(QStringLiteral("exit")), &QAction::triggered);
+    activate(window);
+    bool typed = false;
+    desktop.whileShown = [&] {
+        if (typed)
+            return;
+        typed = true;
+        QTest::keySequence(QApplication::activeWindow(), keys);
+        QTest::keySequence(&window, keys);
+    };
+    window.findChild<QAction*>(QStringLiteral("rg"))->trigger();
+
+    QVERIFY(typed);
+    QVERIFY(desktop.boxWasActive);
+    QCOMPARE(entries.count() + exits.count(), 0);
+    QCOMPARE(newGames.count(), 1);  // the trigger itself
+    QCOMPARE(record.texts(), reference.desktop.texts());
+    QCOMPARE(record.quits, 0);
+    QCOMPARE(readStatistics(data.storage)->loses, readStatistics(reference.data.storage)->loses);
+    QCOMPARE(window.controller().state().tutorial.tutorialOn, false);
+}
+
+// A menu bar shows no shortcut beside its own entries: "HowTo&Play" keeps its caption and
+// names its key in its tooltip, which shows when the pointer rests on it.
+void MainWindowTest::howToPlaySaysItsKeyInItsTooltipOnly()
+{
+    TestGame game(1);
+    game.window.start();
+    QAction* how = action(game, "how");
+    QCOMPARE(how->text(), QStringLiteral("HowTo&Play"));
+    QCOMPARE(how->toolTip(), QStringLiteral("HowToPlay (F1)"));
+    QCOMPARE(action(game, "rg")->text(), QStringLiteral("&New Game"));
+    QCOMPARE(action(game, "exit")->text(), QStringLiteral("&Exit"));
+    // The bar's entry is as wide as its caption alone.
+    QMenuBar* bar = game.window.menuBar();
+    const QRect entry = bar->actionGeometry(how);
+    QVERIFY(entry.width() < bar->fontMetrics().horizontalAdvance(QStringLiteral("HowToPlay (F1)")));
+
+    // Resting on it shows the tooltip; the other entries show none.
+    const auto restOn = [bar](QAction* entry) {
+        QHelpEvent help(QEvent::ToolTip, bar->actionGeometry(entry).center(),
+                        bar->mapToGlobal(bar->actionGeometry(entry).center()));
+        QApplication::sendEvent(bar, &help);
+    };
+    restOn(how);
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), QStringLiteral("HowToPlay (F1)"));
+    restOn(action(game, "file"));
+    QTRY_VERIFY(!QToolTip::isVisible());
+    restOn(action(game, "scr"));
+    QVERIFY(!QToolTip::isVisible());
 }
 
 QTEST_MAIN(MainWindowTest)
