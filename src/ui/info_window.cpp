@@ -130,6 +130,12 @@ void InfoWindow::keyPressEvent(QKeyEvent* event)
         m_ok->click();
         return;
     }
+    // Esc closes the window as its frame's close button does, whatever it shows: the pass
+    // notice's close acts as its OK.
+    if (event->matches(QKeySequence::Cancel)) {
+        close();
+        return;
+    }
     QWidget::keyPressEvent(event);
 }
 

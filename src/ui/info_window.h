@@ -31,7 +31,7 @@ public:
 signals:
     void okClicked();
     void linkClicked();
-    void closedByFrame();  // the user closed it; it stays until the model says otherwise
+    void closedByFrame();  // closed by its frame or Esc; it stays until the model says otherwise
 
 protected:
     void closeEvent(QCloseEvent* event) override;

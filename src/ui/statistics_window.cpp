@@ -84,6 +84,11 @@ void StatisticsWindow::keyPressEvent(QKeyEvent* event)
         (focused ? focused : m_ok)->click();
         return;
     }
+    // Esc closes the window as its frame's close button does.
+    if (event->matches(QKeySequence::Cancel)) {
+        close();
+        return;
+    }
     QWidget::keyPressEvent(event);
 }
 

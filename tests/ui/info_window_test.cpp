@@ -1,5 +1,5 @@
 // The information window in its About and tips forms, its home page link, its placement and
-// closing it by its frame; "&Go to Homepage" without it.
+// closing it by its frame or Esc; "&Go to Homepage" without it.
 
 #include "ui_fixture.h"
 
@@ -34,6 +34,7 @@ private slots:
     void elementsShowAtTheirDesignPlaces();
     void aboutShowsTheCreditLineAndTheLink();
     void tipsGoToTheCornerAndAboutStaysWhereTheWindowIs();
+    void closedByItsFrameItStartsAfresh_data();
     void closedByItsFrameItStartsAfresh();
     void aboutAfterAPassNoticeOpensWhereTheNoticeWas();
     void goToHomepageOpensOnlyWebAddresses_data();
@@ -141,16 +142,38 @@ void InfoWindowTest::tipsGoToTheCornerAndAboutStaysWhereTheWindowIs()
     QCOMPARE(info->pos(), screenOrigin(game));
 }
 
-// Closing it by its frame hides it; the next About starts from the design place.
+void InfoWindowTest::closedByItsFrameItStartsAfresh_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<bool>("byEsc");
+    QTest::newRow("About, its frame") << "author" << false;
+    QTest::newRow("About, Esc") << "author" << true;
+    QTest::newRow("Tips of Game, its frame") << "tips" << false;
+    QTest::newRow("Tips of Game, Esc") << "tips" << true;
+}
+
+// Closing it by its frame, or by Esc as a new user tries first, hides it; the next About starts
+// from the design place.
 void InfoWindowTest::closedByItsFrameItStartsAfresh()
 {
+    QFETCH(QString, entry);
+    QFETCH(bool, byEsc);
     TestGame game(3);
     game.window.start();
-    trigger(game, "tips");
+    trigger(game, qPrintable(entry));
     ui::InfoWindow* info = game.window.infoWindow();
-    info->close();
+    QVERIFY(info->isVisible());
+    if (byEsc) {
+        info->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(info));
+        QWidget* focus = QApplication::focusWidget();
+        QTest::keyClick(focus ? focus : info, Qt::Key_Escape);
+    } else {
+        info->close();
+    }
     QVERIFY(!info->isVisible());
     QVERIFY(!game.model().infoWindow.shown);
+    QVERIFY(game.desktop.urls.empty());
 
     trigger(game, "author");
     QVERIFY(info->isVisible());

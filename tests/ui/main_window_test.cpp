@@ -564,13 +564,15 @@ void MainWindowTest::gapleChoice()
 }
 
 // The pass notice opens beside the end-0 card and the main window refuses input until its OK
-// (by click or Enter, or its close button) gives the turn to the computer.
+// (by click or Enter, or its close button or Esc, which act as OK) gives the turn to the
+// computer.
 void MainWindowTest::passNoticeHoldsTheMainWindow_data()
 {
     QTest::addColumn<QString>("answer");
     QTest::newRow("OK") << "ok";
     QTest::newRow("Enter") << "enter";
     QTest::newRow("closed by its frame") << "frame";
+    QTest::newRow("Esc, as its frame") << "esc";
 }
 
 void MainWindowTest::passNoticeHoldsTheMainWindow()
@@ -600,9 +602,14 @@ void MainWindowTest::passNoticeHoldsTheMainWindow()
     QTest::mouseDClick(game.window.card(int(slot)), Qt::LeftButton);
     QVERIFY(game.state().cards[slot].inHand());
 
-    if (answer == "frame")
+    if (answer == "frame") {
         notice->close();
-    else if (answer == "enter")
+    } else if (answer == "esc") {
+        notice->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(notice));
+        QWidget* focus = QApplication::focusWidget();
+        QTest::keyClick(focus ? focus : notice, Qt::Key_Escape);
+    } else if (answer == "enter")
         QTest::keyClick(notice, Qt::Key_Return);
     else
         QTest::mouseClick(notice->okButton(), Qt::LeftButton);

@@ -109,32 +109,46 @@ void StatisticsWindowTest::showsTheCountsAndClearZeroesThem()
     QVERIFY(stats->isVisible());
 }
 
-// "OK", Enter and the close button all hide the window and give the main window its input back.
+// "OK", Enter, the close button and Esc all hide the window and give the main window its input
+// back; Esc does so with the focus on "Clear" too, and clears nothing.
 void StatisticsWindowTest::leavingItGivesInputBack_data()
 {
     QTest::addColumn<QString>("leave");
     QTest::newRow("OK") << "ok";
     QTest::newRow("Enter") << "enter";
     QTest::newRow("closed by its frame") << "frame";
+    QTest::newRow("Esc") << "esc";
+    QTest::newRow("Esc on Clear") << "esc on clear";
 }
 
 void StatisticsWindowTest::leavingItGivesInputBack()
 {
     QFETCH(QString, leave);
     TestGame game(2);
+    CheckResultsFile(game.data.storage);
+    RecordResult(game.data.storage, RecordMode::CountWin, [](MessageId) {});
     game.window.start();
     game.window.findChild<QAction*>(QStringLiteral("stat"))->trigger();
     ui::StatisticsWindow* stats = game.window.statisticsWindow();
     QVERIFY(!game.window.centralWidget()->isEnabled());
 
-    if (leave == "frame")
+    if (leave == "frame") {
         stats->close();
-    else if (leave == "enter")
+    } else if (leave.startsWith("esc")) {
+        stats->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(stats));
+        if (leave == "esc on clear")
+            stats->clearButton()->setFocus();
+        QWidget* focus = QApplication::focusWidget();
+        QTest::keyClick(focus ? focus : stats, Qt::Key_Escape);
+    } else if (leave == "enter")
         QTest::keyClick(stats, Qt::Key_Return);
     else
         QTest::mouseClick(stats->okButton(), Qt::LeftButton);
 
     QVERIFY(!stats->isVisible());
+    QVERIFY(!game.model().statistics.shown);
+    QCOMPARE(readStatistics(game.data.storage)->wins, std::string("1"));
     QVERIFY(game.window.centralWidget()->isEnabled());
     QVERIFY(game.window.menuBar()->isEnabled());
     QCOMPARE(game.window.focusWidget()->objectName(), QStringLiteral("mulai"));
