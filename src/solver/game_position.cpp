@@ -1,0 +1,36 @@
+#include "solver/game_position.h"
+
+namespace tilvora {
+
+namespace {
+
+int cardIn(const Card& card)
+{
+    return cardIndex(card.topNumber, card.bottomNumber);
+}
+
+}  // namespace
+
+SolverPosition solverPosition(const GameState& state, Side toMove)
+{
+    SolverPosition position;
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+        const Card& card = state.cards[slot];
+        if (card.inHand())
+            position.hands[ownerOf(slot)] |= cardBit(cardIn(card));
+    }
+    position.activeNumber = {state.activeNumber[kEnd0], state.activeNumber[kEnd1]};
+    position.toMove = toMove;
+    return position;
+}
+
+int slotHolding(const GameState& state, int card)
+{
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+        if (state.cards[slot].inHand() && cardIn(state.cards[slot]) == card)
+            return slot;
+    }
+    return -1;
+}
+
+}  // namespace tilvora
