@@ -1,5 +1,8 @@
 // Defaults for the sanitizer runtimes of a TILVORA_SANITIZE build; variables such as
-// ASAN_OPTIONS set in the environment still override them.
+// ASAN_OPTIONS set in the environment still override them, and a suppressions file named
+// there is read besides the lists compiled in here.
+
+#include "tilvora/sanitizer_suppressions.h"
 
 extern "C" {
 
@@ -11,6 +14,11 @@ const char* __asan_default_options()
            ":strict_init_order=1";
 }
 
+const char* __asan_default_suppressions()
+{
+    return tilvora::kAsanSuppressions;
+}
+
 const char* __ubsan_default_options()
 {
     return "print_stacktrace=1:halt_on_error=1";
@@ -18,7 +26,14 @@ const char* __ubsan_default_options()
 
 const char* __lsan_default_options()
 {
-    return "suppressions=" TILVORA_LSAN_SUPPRESSIONS;
+    // A suppressed leak would otherwise print its table at every exit, and what a program
+    // writes on its error stream is part of what the tests check.
+    return "print_suppressions=0";
+}
+
+const char* __lsan_default_suppressions()
+{
+    return tilvora::kLsanSuppressions;
 }
 
 }  // extern "C"
