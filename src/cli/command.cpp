@@ -63,11 +63,12 @@ constexpr std::array<std::pair<std::string_view, Button>, 10> kButtons{{
     {"link", Button::Link},
 }};
 
-constexpr std::array<std::pair<std::string_view, MenuCommand>, 13> kMenus{{
+constexpr std::array<std::pair<std::string_view, MenuCommand>, 14> kMenus{{
     {"player1", MenuCommand::PlayerLevel1},
     {"player2", MenuCommand::PlayerLevel2},
     {"computer1", MenuCommand::ComputerLevel1},
     {"computer2", MenuCommand::ComputerLevel2},
+    {"computer3", MenuCommand::ComputerLevel3},
     {"newgame", MenuCommand::NewGame},
     {"stats", MenuCommand::Statistics},
     {"exit", MenuCommand::Exit},

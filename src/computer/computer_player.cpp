@@ -1,6 +1,8 @@
 #include "computer/computer_player.h"
 
 #include "computer/analysis.h"
+#include "solver/best_move.h"
+#include "solver/game_position.h"
 
 #include <array>
 
@@ -201,11 +203,27 @@ std::optional<ComputerChoice> firstFit(const GameState& state, const SlotOrder& 
     return std::nullopt;
 }
 
+// Level 3: best play of the side whose slots `side` names, reading both hands.
+std::optional<ComputerChoice> bestPlay(const GameState& state, Side side)
+{
+    const SolverPosition position = solverPosition(state, side);
+    const MoveList moves = legalMoves(position);
+    if (moves.count == 0 || moves.moves[0].isPass())
+        return std::nullopt;
+    // One solver a thread: its table stays warm from move to move of a game, and self-play's
+    // threads each keep their own.
+    thread_local Solver solver;
+    const SolverMove move = bestMove(solver, position).move;
+    return ComputerChoice{slotHolding(state, move.card), move.end == kEnd1};
+}
+
 }  // namespace
 
 std::optional<ComputerChoice> chooseComputerMove(const GameState& state, ComputerLevel level,
                                                  double r)
 {
+    if (level == ComputerLevel::Level3)
+        return bestPlay(state, Side::Computer);  // the draw is taken but not needed
     const SlotOrder& order = scanOrder(r);
     if (level == ComputerLevel::Level2) {
         if (auto choice = Level2Move(state, &order == &kAscending).choose())
@@ -217,6 +235,9 @@ std::optional<ComputerChoice> chooseComputerMove(const GameState& state, Compute
 std::optional<ComputerChoice> choosePlayerSeatMove(const GameState& state, ComputerLevel level,
                                                    double r)
 {
+    // The end of a deadlock favours the computer, so best play cannot change seats.
+    if (level == ComputerLevel::Level3)
+        return bestPlay(state, Side::Player);
     // Each hand moves to the other's slots in the same order; the rules read only the cards
     // and the two active numbers.
     GameState mirrored;

@@ -203,11 +203,14 @@ EventResult Controller::menu(MenuCommand command)
         break;
     case MenuCommand::ComputerLevel1:
     case MenuCommand::ComputerLevel2:
+    case MenuCommand::ComputerLevel3:
         if (!menus.file)
             return disabled();
         m_game.levelMenus().setComputerLevel(command == MenuCommand::ComputerLevel1
                                                  ? ComputerLevel::Level1
-                                                 : ComputerLevel::Level2);
+                                             : command == MenuCommand::ComputerLevel2
+                                                 ? ComputerLevel::Level2
+                                                 : ComputerLevel::Level3);
         m_game.deal().restart();
         break;
     case MenuCommand::NewGame:  // rg_Click

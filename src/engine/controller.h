@@ -24,6 +24,7 @@ enum class MenuCommand {
     PlayerLevel2,    // "Level 2"
     ComputerLevel1,  // "&File" > "&Computer Level" > "Level &1"
     ComputerLevel2,  // "Level &2"
+    ComputerLevel3,  // "Level &3"
     NewGame,         // "&New Game"
     Statistics,      // "&Statistics"
     Exit,            // "&Exit"

@@ -28,6 +28,7 @@ inline constexpr std::string_view kMenuPlayerLevel2 = "Level 2";
 inline constexpr std::string_view kMenuComputerLevel = "&Computer Level";
 inline constexpr std::string_view kMenuComputerLevel1 = "Level &1";
 inline constexpr std::string_view kMenuComputerLevel2 = "Level &2";
+inline constexpr std::string_view kMenuComputerLevel3 = "Level &3";
 inline constexpr std::string_view kMenuNewGame = "&New Game";
 inline constexpr std::string_view kMenuStatistics = "&Statistics";
 inline constexpr std::string_view kMenuExit = "&Exit";

@@ -24,8 +24,9 @@ enum class Side : int { Computer = 0, Player = 1 };
 
 // The player's level: at level 2 the computer's cards lie covered.
 enum class PlayerLevel { Level1, Level2 };
-// The computer's level: level 1 lays the first card that fits, level 2 plays by its rules.
-enum class ComputerLevel { Level1, Level2 };
+// The computer's level: level 1 lays the first card that fits, level 2 plays by its rules,
+// level 3 plays best (it wins whenever it can).
+enum class ComputerLevel { Level1, Level2, Level3 };
 
 // The number a level goes by in the menus and the settings file.
 constexpr int levelNumber(PlayerLevel level)
@@ -34,7 +35,15 @@ constexpr int levelNumber(PlayerLevel level)
 }
 constexpr int levelNumber(ComputerLevel level)
 {
-    return level == ComputerLevel::Level1 ? 1 : 2;
+    switch (level) {
+    case ComputerLevel::Level1:
+        return 1;
+    case ComputerLevel::Level2:
+        return 2;
+    case ComputerLevel::Level3:
+        return 3;
+    }
+    return 2;
 }
 
 // How a game ended; None while it runs and before any deal.

@@ -112,9 +112,10 @@ constexpr std::array<std::pair<Input, int>, 20> kWeights{{
 }};
 
 // Menu entries, New Game and the levels rarer than the windows so that games get played out.
-constexpr std::array<std::pair<MenuCommand, int>, 13> kMenuWeights{{
+constexpr std::array<std::pair<MenuCommand, int>, 14> kMenuWeights{{
     {MenuCommand::PlayerLevel1, 2}, {MenuCommand::PlayerLevel2, 2},
     {MenuCommand::ComputerLevel1, 2}, {MenuCommand::ComputerLevel2, 2},
+    {MenuCommand::ComputerLevel3, 2},
     {MenuCommand::NewGame, 3}, {MenuCommand::Statistics, 6}, {MenuCommand::Exit, 1},
     {MenuCommand::About, 5}, {MenuCommand::Tips, 6}, {MenuCommand::Homepage, 2},
     {MenuCommand::HelpScreen, 3}, {MenuCommand::Screen, 3}, {MenuCommand::HowTo, 3},

@@ -21,6 +21,12 @@ Level levelFrom(char character)
     return character == '1' ? Level::Level1 : Level::Level2;
 }
 
+// The computer's level adds "3"; every other character keeps its meaning.
+ComputerLevel computerLevelFrom(char character)
+{
+    return character == '3' ? ComputerLevel::Level3 : levelFrom<ComputerLevel>(character);
+}
+
 }  // namespace
 
 int leadingNumber(std::string_view text)
@@ -44,7 +50,7 @@ LoadedSettings parseSettings(const std::optional<std::string>& content, Settings
     const std::string_view text = *content;
 
     loaded.settings.playerLevel = levelFrom<PlayerLevel>(characterAt(text, 0));
-    loaded.settings.computerLevel = levelFrom<ComputerLevel>(characterAt(text, 2));
+    loaded.settings.computerLevel = computerLevelFrom(characterAt(text, 2));
 
     const int screen = leadingNumber(text.size() > 4 ? text.substr(4, 2) : std::string_view{});
     if (screen < layout::kScreenSettingMin || screen > layout::kScreenSettingMax)

@@ -192,7 +192,8 @@ void MainWindow::buildMenus()
     QMenu* computerLevel = m_fileMenu->addMenu(text(texts::kMenuComputerLevel));
     m_computerLevel[0] = menuEntry(computerLevel, texts::kMenuComputerLevel1, MenuCommand::ComputerLevel1, "cl1");
     m_computerLevel[1] = menuEntry(computerLevel, texts::kMenuComputerLevel2, MenuCommand::ComputerLevel2, "cl2");
-    for (QAction* level : {m_playerLevel[0], m_playerLevel[1], m_computerLevel[0], m_computerLevel[1]})
+    m_computerLevel[2] = menuEntry(computerLevel, texts::kMenuComputerLevel3, MenuCommand::ComputerLevel3, "cl3");
+    for (QAction* level : {m_playerLevel[0], m_playerLevel[1], m_computerLevel[0], m_computerLevel[1], m_computerLevel[2]})
         level->setCheckable(true);
     m_newGame = menuEntry(m_fileMenu, texts::kMenuNewGame, MenuCommand::NewGame, "rg");
     menuEntry(m_fileMenu, texts::kMenuStatistics, MenuCommand::Statistics, "stat");
@@ -506,6 +507,7 @@ void MainWindow::renderMenus()
     m_playerLevel[1]->setChecked(model.playerLevel == PlayerLevel::Level2);
     m_computerLevel[0]->setChecked(model.computerLevel == ComputerLevel::Level1);
     m_computerLevel[1]->setChecked(model.computerLevel == ComputerLevel::Level2);
+    m_computerLevel[2]->setChecked(model.computerLevel == ComputerLevel::Level3);
     menuBar()->setEnabled(model.mainEnabled);
 }
 

@@ -105,7 +105,7 @@ private:
     QAction* m_newGame = nullptr;
     QAction* m_exit = nullptr;
     std::array<QAction*, 2> m_playerLevel{};
-    std::array<QAction*, 2> m_computerLevel{};
+    std::array<QAction*, 3> m_computerLevel{};
     QAction* m_helpScreen = nullptr;
     QAction* m_screen = nullptr;
     QAction* m_howTo = nullptr;

@@ -54,6 +54,7 @@ TEST(Command, everyCommandReadsToItsEvent)
         {"menu player2", Menu{MenuCommand::PlayerLevel2}},
         {"menu computer1", Menu{MenuCommand::ComputerLevel1}},
         {"menu computer2", Menu{MenuCommand::ComputerLevel2}},
+        {"menu computer3", Menu{MenuCommand::ComputerLevel3}},
         {"menu newgame", Menu{MenuCommand::NewGame}},
         {"menu stats", Menu{MenuCommand::Statistics}},
         {"menu exit", Menu{MenuCommand::Exit}},

@@ -28,8 +28,11 @@ using testing::writeBytes;
 // Settings written as the file writes them: each level as its number.
 Settings settingsOf(int playerLevel, int computerLevel, int screenSetting)
 {
-    return {playerLevel == 1 ? PlayerLevel::Level1 : PlayerLevel::Level2,
-            computerLevel == 1 ? ComputerLevel::Level1 : ComputerLevel::Level2, screenSetting};
+    const ComputerLevel computer = computerLevel == 1   ? ComputerLevel::Level1
+                                   : computerLevel == 3 ? ComputerLevel::Level3
+                                                        : ComputerLevel::Level2;
+    return {playerLevel == 1 ? PlayerLevel::Level1 : PlayerLevel::Level2, computer,
+            screenSetting};
 }
 
 // Loading applies a good file and leaves it alone; anything else keeps the steps already
@@ -57,6 +60,10 @@ TEST(LoadSettingsTest, appliesTheFileOrFallsBack)
         {"no line end", "1/1/70", settingsOf(1, 1, 70), "1/1/70"},
         {"other first character is level 2", "x/1/70\r\n", settingsOf(2, 1, 70), "x/1/70\r\n"},
         {"a digit other than 1 is level 2", "3/0/70\r\n", settingsOf(2, 2, 70), "3/0/70\r\n"},
+        {"the computer's 3 is level 3", "1/3/70\r\n", settingsOf(1, 3, 70), "1/3/70\r\n"},
+        {"the player's 3 is level 2", "3/3/70\r\n", settingsOf(2, 3, 70), "3/3/70\r\n"},
+        {"the computer's 4 is level 2", "1/4/70\r\n", settingsOf(1, 2, 70), "1/4/70\r\n"},
+        {"the computer's 9 is level 2", "2/9/70\r\n", settingsOf(2, 2, 70), "2/9/70\r\n"},
         {"screen 69", "2/1/69\r\n", settingsOf(2, 1, 99), "1/1/99\r\n"},
         {"screen 100 reads as 10", "1/1/100\r\n", settingsOf(1, 1, 99), "1/1/99\r\n"},
         {"blank before the screen digits", "1/2/ 85\r\n", settingsOf(1, 2, 99), "1/1/99\r\n"},
@@ -181,6 +188,8 @@ TEST(SaveSettingsTest, writesTheLineByteForByte)
         {settingsOf(2, 2, 99), "2/2/99\r\n"},
         {settingsOf(1, 2, 85), "1/2/85\r\n"},
         {settingsOf(2, 1, 70), "2/1/70\r\n"},
+        {settingsOf(1, 3, 99), "1/3/99\r\n"},
+        {settingsOf(2, 3, 75), "2/3/75\r\n"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.bytes);

@@ -292,7 +292,7 @@ void MainWindowTest::menuBarHoldsTheEntriesInOrder()
     QStringList computerLevels;
     for (QAction* entry : top[0]->menu()->actions()[1]->menu()->actions())
         computerLevels << entry->text();
-    QCOMPARE(computerLevels, (QStringList{"Level &1", "Level &2"}));
+    QCOMPARE(computerLevels, (QStringList{"Level &1", "Level &2", "Level &3"}));
 
     QStringList help;
     for (QAction* entry : top[1]->menu()->actions())
@@ -303,6 +303,7 @@ void MainWindowTest::menuBarHoldsTheEntriesInOrder()
     QVERIFY(!action(game, "pl2")->isChecked());
     QVERIFY(action(game, "cl1")->isChecked());
     QVERIFY(!action(game, "cl2")->isChecked());
+    QVERIFY(!action(game, "cl3")->isChecked());
 
     // Beside the access keys, three entries have the desktop's usual keys, and only they.
     QMap<QString, QKeySequence> shortcuts;
@@ -319,6 +320,10 @@ void MainWindowTest::menuBarHoldsTheEntriesInOrder()
     QVERIFY(!action(game, "cl1")->isChecked());
     QVERIFY(action(game, "cl2")->isChecked());
     QVERIFY(game.window.isMaximized());
+    action(game, "cl3")->trigger();
+    QVERIFY(!action(game, "cl2")->isChecked());
+    QVERIFY(action(game, "cl3")->isChecked());
+    QCOMPARE(game.data.storage.readSettings().value_or(""), std::string("1/3/99\r\n"));
     QVERIFY(game.window.menuBar()->isVisible());
 }
 
@@ -361,6 +366,7 @@ void MainWindowTest::settingsFromTheFileShowInMenusAndScale_data()
     QTest::newRow("design") << "1/1/99\r\n" << 1 << 1 << 99;
     QTest::newRow("player level 2 at 85") << "2/1/85\r\n" << 2 << 1 << 85;
     QTest::newRow("computer level 2 at 70") << "1/2/70\r\n" << 1 << 2 << 70;
+    QTest::newRow("computer level 3 at 80") << "2/3/80\r\n" << 2 << 3 << 80;
 }
 
 void MainWindowTest::settingsFromTheFileShowInMenusAndScale()
@@ -378,6 +384,7 @@ void MainWindowTest::settingsFromTheFileShowInMenusAndScale()
     QCOMPARE(action(game, "pl2")->isChecked(), playerLevel == 2);
     QCOMPARE(action(game, "cl1")->isChecked(), computerLevel == 1);
     QCOMPARE(action(game, "cl2")->isChecked(), computerLevel == 2);
+    QCOMPARE(action(game, "cl3")->isChecked(), computerLevel == 3);
     QCOMPARE(game.element<QScrollBar>(QStringLiteral("scrctrl"))->value(), setting);
 
     const double available = QGuiApplication::primaryScreen()->availableGeometry().height() * 15.0;

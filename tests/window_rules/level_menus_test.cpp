@@ -43,7 +43,8 @@ INSTANTIATE_TEST_SUITE_P(
     Files, StartUpSettings,
     ::testing::Values(SettingsRow{"levelsAndScreen", "2/1/85\r\n", 2, 1, 85, "2/1/85\r\n"},
                       SettingsRow{"screenOutOfRange", "1/2/7\r\n", 1, 2, 99, "1/1/99\r\n"},
-                      SettingsRow{"missingFile", std::nullopt, 1, 1, 99, "1/1/99\r\n"}),
+                      SettingsRow{"missingFile", std::nullopt, 1, 1, 99, "1/1/99\r\n"},
+                      SettingsRow{"computerLevel3", "1/3/90\r\n", 1, 3, 90, "1/3/90\r\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TableTest, levelEntryWritesTheFileAndDealsAfreshWithoutRecording)
