@@ -5,6 +5,8 @@
 #include "solver/game_position.h"
 
 #include <array>
+#include <atomic>
+#include <mutex>
 
 namespace tilvora {
 
@@ -203,18 +205,50 @@ std::optional<ComputerChoice> firstFit(const GameState& state, const SlotOrder& 
     return std::nullopt;
 }
 
+// The one move found ahead, for the position it was found for.
+struct MoveFoundAhead {
+    std::atomic<bool> any{false};  // spares the lock where nothing is ever found ahead
+    std::mutex lock;
+    SolverPosition position;
+    SolverMove move;
+};
+
+MoveFoundAhead& foundAhead()
+{
+    static MoveFoundAhead found;
+    return found;
+}
+
+// One solver a thread: its table stays warm from move to move of a game, and self-play's
+// threads each keep their own.
+Solver& threadSolver()
+{
+    thread_local Solver solver;
+    return solver;
+}
+
+bool mustPass(const SolverPosition& position)
+{
+    const MoveList moves = legalMoves(position);
+    return moves.count == 0 || moves.moves[0].isPass();
+}
+
 // Level 3: best play of the side whose slots `side` names, reading both hands.
 std::optional<ComputerChoice> bestPlay(const GameState& state, Side side)
 {
     const SolverPosition position = solverPosition(state, side);
-    const MoveList moves = legalMoves(position);
-    if (moves.count == 0 || moves.moves[0].isPass())
+    if (mustPass(position))
         return std::nullopt;
-    // One solver a thread: its table stays warm from move to move of a game, and self-play's
-    // threads each keep their own.
-    thread_local Solver solver;
-    const SolverMove move = bestMove(solver, position).move;
-    return ComputerChoice{slotHolding(state, move.card), move.end == kEnd1};
+    std::optional<SolverMove> move;
+    MoveFoundAhead& found = foundAhead();
+    if (found.any.load(std::memory_order_acquire)) {
+        const std::lock_guard guard(found.lock);
+        if (found.position == position)
+            move = found.move;
+    }
+    if (!move)
+        move = bestMove(threadSolver(), position).move;
+    return ComputerChoice{slotHolding(state, move->card), move->end == kEnd1};
 }
 
 }  // namespace
@@ -230,6 +264,19 @@ std::optional<ComputerChoice> chooseComputerMove(const GameState& state, Compute
             return choice;
     }
     return firstFit(state, order);
+}
+
+void findBestPlayAhead(const GameState& state)
+{
+    const SolverPosition position = solverPosition(state, Side::Computer);
+    if (mustPass(position))
+        return;
+    const SolverMove move = bestMove(threadSolver(), position).move;
+    MoveFoundAhead& found = foundAhead();
+    const std::lock_guard guard(found.lock);
+    found.position = position;
+    found.move = move;
+    found.any.store(true, std::memory_order_release);
 }
 
 std::optional<ComputerChoice> choosePlayerSeatMove(const GameState& state, ComputerLevel level,

@@ -1,7 +1,9 @@
 #include "ui/main_window.h"
 
 #include "model/layout.h"
+#include "computer/computer_player.h"
 #include "model/texts.h"
+#include "solver/game_position.h"
 #include "ui/card_glide.h"
 #include "ui/card_panel.h"
 #include "ui/design_font.h"
@@ -154,6 +156,10 @@ MainWindow::MainWindow(Storage& storage, Random& random, AppInfo app, Desktop& d
 MainWindow::~MainWindow()
 {
     m_host.stopTimer();
+    // A search under way ends within a deal's solving time; its queued answer dies with the
+    // window.
+    if (m_lookAhead.joinable())
+        m_lookAhead.join();
 }
 
 void MainWindow::start()
@@ -165,6 +171,7 @@ void MainWindow::start()
     showMaximized();
     render();
     m_controller.start();
+    lookAhead();
     render();
 }
 
@@ -350,13 +357,48 @@ void MainWindow::deliver(Call&& call)
 {
     if (m_quitting)
         return;
+    // Any other event drops a held tick: the timer, if it still runs, fires again.
+    m_tickHeld = false;
     call();
+    lookAhead();
     render();
 }
 
 void MainWindow::turnTimerFired()
 {
+    if (m_lookAheadRunning) {
+        m_tickHeld = true;
+        return;
+    }
     deliver([this] { m_controller.tick(); });
+}
+
+void MainWindow::lookAhead()
+{
+    const GameState& state = m_controller.state();
+    if (m_quitting || m_lookAheadRunning || m_controller.model().computerLevel != ComputerLevel::Level3
+        || !m_controller.model().timer.running || state.gameOver || state.NoMatchingCard(Side::Computer))
+        return;
+    const SolverPosition position = solverPosition(state, Side::Computer);
+    if (m_lookedAhead == position)
+        return;
+    m_lookedAhead = position;
+    m_lookAheadRunning = true;
+    if (m_lookAhead.joinable())
+        m_lookAhead.join();  // already finished: its answer has been delivered
+    m_lookAhead = std::jthread([this, state] {
+        findBestPlayAhead(state);
+        QMetaObject::invokeMethod(this, [this] { lookAheadFinished(); }, Qt::QueuedConnection);
+    });
+}
+
+void MainWindow::lookAheadFinished()
+{
+    m_lookAheadRunning = false;
+    if (m_tickHeld && !m_quitting) {
+        m_tickHeld = false;
+        turnTimerFired();
+    }
 }
 
 void MainWindow::forwardKey(QKeyEvent* event)

@@ -7,12 +7,14 @@
 
 #include "engine/controller.h"
 #include "model/layout.h"
+#include "solver/solver.h"
 #include "ui/qt_host.h"
 
 #include <QMainWindow>
 #include <array>
 #include <optional>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 class QAction;
@@ -65,6 +67,8 @@ public:
     QWidget* messageParent() override { return this; }
     void renderNow() override { render(); }
     void turnTimerFired() override;
+    // Level 3's move is being sought off the window's thread.
+    bool seekingMove() const { return m_lookAheadRunning; }
     QPoint pointerTarget(const PointerAim& aim) override;
     void glideCard(int slot, const std::vector<TwipPoint>& path) override;
     void closeForQuit() override;
@@ -85,6 +89,10 @@ private:
     template <typename Call>
     void deliver(Call&& call);
     void forwardKey(QKeyEvent* event);
+    // Level 3's move found on a thread of its own while the turn timer runs, so that the
+    // window never waits for the solver; a tick that comes first is held until it is found.
+    void lookAhead();
+    void lookAheadFinished();
 
     void renderMenus();
     void renderTable();
@@ -141,6 +149,11 @@ private:
     int m_infoPlacement = 0;  // the model's placement of the information window last applied
     bool m_quitting = false;
     bool m_inCloseEvent = false;
+
+    std::jthread m_lookAhead;
+    bool m_lookAheadRunning = false;
+    bool m_tickHeld = false;                     // the timer fired while the move was sought
+    std::optional<SolverPosition> m_lookedAhead;  // the position last sought
 };
 
 }  // namespace tilvora::ui

@@ -138,6 +138,7 @@ private slots:
     void inputWhileAMessageBoxIsOpenIsHeldBack_data();
     void inputWhileAMessageBoxIsOpenIsHeldBack();
     void levelTwoShowsEachLaidComputerCardFaceUp();
+    void levelThreeSeeksItsMoveOffTheWindowThread();
     void shortcutsDoWhatTheirEntriesDo_data();
     void shortcutsDoWhatTheirEntriesDo();
     void shortcutsDoNothingWhereTheirEntriesCannot_data();
@@ -841,6 +842,37 @@ void MainWindowTest::levelTwoShowsEachLaidComputerCardFaceUp()
     }
     QVERIFY(game.state().gameOver);
     QVERIFY(laidSeen >= 2);
+}
+
+// At computer level 3 the window seeks the computer's move on a thread of its own while the
+// turn timer runs and holds a tick that comes first; the games are the same as the bare
+// controller's, which finds every move itself.
+void MainWindowTest::levelThreeSeeksItsMoveOffTheWindowThread()
+{
+    for (const std::uint64_t seed : {3, 8, 21}) {
+        TestGame game(seed);
+        game.window.start();
+        action(game, "cl3")->trigger();
+        QVERIFY(action(game, "cl3")->isChecked());
+        ControllerDriver bare(seed);
+        bare.controller().menu(MenuCommand::ComputerLevel3);
+
+        WidgetDriver driver(game);
+        bool sought = false;
+        for (int step = 0; step < 300 && !game.state().gameOver; ++step) {
+            driver.advance();
+            sought = sought || game.window.seekingMove();
+            QTRY_VERIFY(!game.window.seekingMove());
+            bare.advance();
+            QCOMPARE(game.state().cardsLeft.computer, bare.controller().state().cardsLeft.computer);
+            QCOMPARE(game.state().cardsLeft.player, bare.controller().state().cardsLeft.player);
+        }
+        QVERIFY(game.state().gameOver);
+        QVERIFY(sought);
+        QCOMPARE(int(game.state().outcome), int(bare.controller().state().outcome));
+        for (int slot = 0; slot < kSlotCount; ++slot)
+            QCOMPARE(game.state().cards[slot].inHand(), bare.controller().state().cards[slot].inHand());
+    }
 }
 
 // ---- The shortcuts -------------------------------------------------------------------

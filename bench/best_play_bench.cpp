@@ -1,0 +1,95 @@
+// Best play: level 3's move over every computer turn of seeded games, both seats playing best
+// and the computer's solver kept from move to move as in a game.
+
+#include "computer/computer_player.h"
+#include "computer/positions.h"
+#include "model/random.h"
+#include "play/deal.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <vector>
+
+namespace {
+
+using namespace tilvora;
+
+constexpr std::uint64_t kSeed = 20261218;
+constexpr int kGames = 1000;
+
+double threadMilliseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) * 1e-6;
+}
+
+double percentile(std::vector<double> values, double fraction)
+{
+    std::sort(values.begin(), values.end());
+    return values[static_cast<std::size_t>(fraction * static_cast<double>(values.size() - 1) + 0.5)];
+}
+
+// A deal as the game deals it: the core's shuffle, the 0-0 laid, both ends at 0.
+GameState dealt(SeededRandom& random, Side& toMove)
+{
+    const std::array<int, kSlotCount> slotOf = shuffledSlots(random);
+    GameState state;
+    int card = 0;
+    for (int low = 0; low <= 6; ++low) {
+        for (int high = low; high <= 6; ++high)
+            state.cards[slotOf[card++]] = {low, high, CardState::InHand, false};
+    }
+    state.cards[slotOf[0]].cardState = CardState::OnTable;
+    state.activeNumber = {0, 0};
+    state.cardsLeft = {state.cardsInHand(Side::Computer), state.cardsInHand(Side::Player)};
+    toMove = ownerOf(slotOf[0]) == Side::Player ? Side::Computer : Side::Player;
+    return state;
+}
+
+void BM_Level3Move(benchmark::State& bench)
+{
+    std::vector<double> milliseconds;
+    for (auto _ : bench) {
+        milliseconds.clear();
+        SeededRandom random(kSeed);
+        for (int game = 0; game < kGames; ++game) {
+            Side toMove = Side::Player;
+            GameState state = dealt(random, toMove);
+            while (state.cardsInHand(Side::Player) > 0 && state.cardsInHand(Side::Computer) > 0
+                   && !(state.NoMatchingCard(Side::Player)
+                        && state.NoMatchingCard(Side::Computer))) {
+                if (!state.NoMatchingCard(toMove)) {
+                    std::optional<ComputerChoice> choice;
+                    if (toMove == Side::Computer) {
+                        const double start = threadMilliseconds();
+                        choice = chooseComputerMove(state, ComputerLevel::Level3, 0.5);
+                        milliseconds.push_back(threadMilliseconds() - start);
+                    } else {
+                        choice = choosePlayerSeatMove(state, ComputerLevel::Level3, 0.5);
+                    }
+                    testing::layCard(state, choice->slot, choice->end1Requested);
+                }
+                toMove = toMove == Side::Player ? Side::Computer : Side::Player;
+            }
+        }
+    }
+    const double slowest = *std::max_element(milliseconds.begin(), milliseconds.end());
+    bench.counters["moves"] = static_cast<double>(milliseconds.size());
+    bench.counters["median_ms"] = percentile(milliseconds, 0.5);
+    bench.counters["p99_ms"] = percentile(milliseconds, 0.99);
+    bench.counters["max_ms"] = slowest;
+    std::printf("level 3's move, %zu computer turns of %d games: median %.4f ms, 99th percentile "
+                "%.3f ms, 99.9th percentile %.3f ms, slowest %.3f ms\n",
+                milliseconds.size(), kGames, percentile(milliseconds, 0.5),
+                percentile(milliseconds, 0.99), percentile(milliseconds, 0.999), slowest);
+}
+
+}  // namespace
+
+BENCHMARK(BM_Level3Move)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();
