@@ -105,6 +105,7 @@ struct PerSide {
     T player{};
 
     constexpr T& operator[](Side side) { return side == Side::Player ? player : computer; }
+    friend constexpr bool operator==(const PerSide&, const PerSide&) = default;
     constexpr const T& operator[](Side side) const
     {
         return side == Side::Player ? player : computer;

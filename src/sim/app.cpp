@@ -96,6 +96,7 @@ int runSim(const std::vector<std::string>& args, std::ostream& out, std::ostream
     Figures figures = figuresOf(*totals, seconds);
     const int signal = stopSignal != nullptr ? stopSignal->load() : 0;
     figures.interrupted = signal != 0;
+    figures.mistakesCounted = options.mistakes;
     if (options.json)
         out << jsonReport(options, figures) << "\n";
     else

@@ -13,7 +13,8 @@ constexpr unsigned kMaxThreads = 1024;
 std::optional<PlayerKind> playerKind(const std::string& name)
 {
     for (const PlayerKind kind :
-         {PlayerKind::FirstFit, PlayerKind::Random, PlayerKind::Level1, PlayerKind::Level2}) {
+         {PlayerKind::FirstFit, PlayerKind::Random, PlayerKind::Level1, PlayerKind::Level2,
+          PlayerKind::Level3}) {
         if (name == playerName(kind))
             return kind;
     }
@@ -33,6 +34,8 @@ const char* playerName(PlayerKind kind)
         return "level1";
     case PlayerKind::Level2:
         return "level2";
+    case PlayerKind::Level3:
+        return "level3";
     }
     return "?";
 }
@@ -49,12 +52,14 @@ ParsedOptions parseOptions(const std::vector<std::string>& args)
              o.games = gamesGiven ? *games : 0;
              return gamesGiven;
          }},
-        {"computer-level", 0, "1 or 2", true,
+        {"computer-level", 0, "1, 2 or 3", true,
          [&o](const std::string& value) {
-             o.computerLevel = value == "1" ? ComputerLevel::Level1 : ComputerLevel::Level2;
-             return value == "1" || value == "2";
+             o.computerLevel = value == "1"   ? ComputerLevel::Level1
+                               : value == "3" ? ComputerLevel::Level3
+                                              : ComputerLevel::Level2;
+             return value == "1" || value == "2" || value == "3";
          }},
-        {"player", 0, "first-fit, random, level1 or level2", true,
+        {"player", 0, "first-fit, random, level1, level2 or level3", true,
          [&o](const std::string& value) {
              const auto kind = playerKind(value);
              o.player = kind.value_or(o.player);
@@ -74,6 +79,7 @@ ParsedOptions parseOptions(const std::vector<std::string>& args)
              return good;
          }},
         {"json", 0, "", true, [&o](const std::string&) { return o.json = true; }},
+        {"mistakes", 0, "", true, [&o](const std::string&) { return o.mistakes = true; }},
         {"help", 'h', "", false, [&o](const std::string&) { return o.helpRequested = true; }},
     };
     if (auto bad = options::parse(table, args))

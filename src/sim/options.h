@@ -12,8 +12,9 @@
 namespace tilvora::sim {
 
 inline constexpr const char* kUsage =
-    "usage: tilvora-sim --games N [--computer-level 1|2] "
-    "[--player first-fit|random|level1|level2] [--seed S] [--threads T] [--json]";
+    "usage: tilvora-sim --games N [--computer-level 1|2|3] "
+    "[--player first-fit|random|level1|level2|level3] [--mistakes] [--seed S] [--threads T] "
+    "[--json]";
 
 // Who plays the player's seat.
 enum class PlayerKind {
@@ -21,6 +22,7 @@ enum class PlayerKind {
     Random,    // a fitting card and a Gaple end drawn at random
     Level1,    // the computer's own rules at level 1, for the player's hand
     Level2,    // at level 2, reading the computer's hand
+    Level3,    // best play, reading the computer's hand
 };
 
 const char* playerName(PlayerKind kind);
@@ -32,6 +34,7 @@ struct Options {
     std::uint64_t seed = 1;    // --seed S
     unsigned threads = 1;      // --threads T
     bool json = false;         // --json
+    bool mistakes = false;     // --mistakes: each side's moves that threw a won game away
     bool helpRequested = false;
 };
 

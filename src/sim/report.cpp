@@ -23,6 +23,19 @@ double perGame(std::uint64_t count, std::uint64_t games)
     return games == 0 ? 0.0 : static_cast<double>(count) / static_cast<double>(games);
 }
 
+// A mean per game from the sum and the sum of squares, with the normal 95% interval.
+Share meanPerGame(std::uint64_t sum, std::uint64_t squares, std::uint64_t games)
+{
+    if (games == 0)
+        return {};
+    const double n = static_cast<double>(games);
+    const double mean = static_cast<double>(sum) / n;
+    const double variance =
+        games > 1 ? std::max(0.0, (static_cast<double>(squares) - n * mean * mean) / (n - 1)) : 0.0;
+    const double half = kZ95 * std::sqrt(variance / n);
+    return {mean, std::max(0.0, mean - half), mean + half};
+}
+
 }  // namespace
 
 Share wilsonShare(std::uint64_t hits, std::uint64_t trials)
@@ -47,6 +60,12 @@ Figures figuresOf(const Totals& totals, double seconds)
     figures.playerPassesPerGame = perGame(totals.playerPasses, totals.games);
     figures.cardsLaidPerGame = perGame(totals.cardsLaid, totals.games);
     figures.eventsPerGame = perGame(totals.events, totals.games);
+    if (totals.games > 0) {
+        for (Side side : {Side::Computer, Side::Player})
+            figures.mistakesPerGame[side] = meanPerGame(totals.mistakes[side],
+                                                        totals.mistakesSquared[side], totals.games);
+        figures.openingsWonByMover = wilsonShare(totals.openingsWonByMover, totals.games);
+    }
     figures.seconds = seconds;
     figures.gamesPerSecond = seconds > 0 ? static_cast<double>(totals.games) / seconds : 0.0;
     return figures;
@@ -67,6 +86,18 @@ std::string textReport(const Options& options, const Figures& f)
                    f.playerPassesPerGame);
     text += format("game length     %.3f cards laid (the opening 0-0 included), %.2f events\n",
                    f.cardsLaidPerGame, f.eventsPerGame);
+    if (f.mistakesCounted) {
+        for (Side side : {Side::Computer, Side::Player}) {
+            const Share& m = f.mistakesPerGame[side];
+            text += format("mistakes/game   %s %.4f (95%% interval %.4f .. %.4f)\n",
+                           side == Side::Computer ? "computer" : "player  ", m.value, m.low,
+                           m.high);
+        }
+        const Share& o = f.openingsWonByMover;
+        text += format("opening won     by the side to move under best play %.3f%% (95%% "
+                       "interval %.3f%% .. %.3f%%)\n",
+                       100 * o.value, 100 * o.low, 100 * o.high);
+    }
     text += format("speed           %.0f games/s (%.3f s)\n", f.gamesPerSecond, f.seconds);
     if (f.interrupted)
         text += format("interrupted     after %llu of %llu games\n",
@@ -77,7 +108,7 @@ std::string textReport(const Options& options, const Figures& f)
 
 std::string jsonReport(const Options& options, const Figures& f)
 {
-    const nlohmann::json report = {
+    nlohmann::json report = {
         {"games", f.games},
         {"computerLevel", levelNumber(options.computerLevel)},
         {"player", playerName(options.player)},
@@ -93,6 +124,12 @@ std::string jsonReport(const Options& options, const Figures& f)
         {"gamesPerSecond", f.gamesPerSecond},
         {"interrupted", f.interrupted},
     };
+    if (f.mistakesCounted) {
+        const auto share = [](const Share& s) { return nlohmann::json{s.value, s.low, s.high}; };
+        report["mistakesPerGame"] = {{"computer", share(f.mistakesPerGame.computer)},
+                                     {"player", share(f.mistakesPerGame.player)}};
+        report["openingsWonByMover"] = share(f.openingsWonByMover);
+    }
     return report.dump();
 }
 

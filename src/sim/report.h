@@ -29,6 +29,11 @@ struct Figures {
     double eventsPerGame = 0;     // controller calls per game
     double seconds = 0;
     double gamesPerSecond = 0;
+    // With mistakes counted: per game and side, with a 95% interval of the mean; and the share
+    // of openings the side to move wins under best play.
+    bool mistakesCounted = false;
+    PerSide<Share> mistakesPerGame;
+    Share openingsWonByMover;
     bool interrupted = false;  // a signal stopped the run: the games are those it finished
 };
 

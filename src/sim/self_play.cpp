@@ -1,6 +1,7 @@
 #include "sim/self_play.h"
 
 #include "computer/computer_player.h"
+#include "solver/game_position.h"
 #include "storage/results.h"
 #include "storage/settings.h"
 
@@ -91,13 +92,21 @@ Totals& Totals::operator+=(const Totals& other)
     playerPasses += other.playerPasses;
     cardsLaid += other.cardsLaid;
     events += other.events;
+    for (Side side : {Side::Computer, Side::Player}) {
+        mistakes[side] += other.mistakes[side];
+        mistakesSquared[side] += other.mistakesSquared[side];
+    }
+    openingsWonByMover += other.openingsWonByMover;
     return *this;
 }
 
 // ---- One seat ---------------------------------------------------------------------------
 
-SelfPlay::SelfPlay(ComputerLevel computerLevel, PlayerKind player)
-    : m_player(player), m_controller(m_host, m_storage, m_random, ScreenMetrics{}, AppInfo{})
+SelfPlay::SelfPlay(ComputerLevel computerLevel, PlayerKind player, bool countMistakes)
+    : m_player(player)
+    , m_controller(m_host, m_storage, m_random, ScreenMetrics{}, AppInfo{})
+    , m_countMistakes(countMistakes)
+    , m_solver(countMistakes ? std::make_unique<Solver>() : nullptr)
 {
     // The files as a player who chose the computer's level would have left them.
     m_storage.writeSettings(
@@ -130,9 +139,11 @@ int SelfPlay::choosePlayersCard()
         return fitting[(bits >> 32) * static_cast<std::uint64_t>(count) >> 32];
     }
     case PlayerKind::Level1:
-    case PlayerKind::Level2: {
-        const ComputerLevel level =
-            m_player == PlayerKind::Level1 ? ComputerLevel::Level1 : ComputerLevel::Level2;
+    case PlayerKind::Level2:
+    case PlayerKind::Level3: {
+        const ComputerLevel level = m_player == PlayerKind::Level1   ? ComputerLevel::Level1
+                                    : m_player == PlayerKind::Level2 ? ComputerLevel::Level2
+                                                                     : ComputerLevel::Level3;
         const auto choice = choosePlayerSeatMove(state, level, m_playerRandom.next());
         if (!choice)
             return -1;
@@ -167,9 +178,15 @@ bool SelfPlay::play(std::uint64_t runSeed, std::uint64_t index, Totals& totals)
 
     const GameState& state = m_controller.state();
     const WindowModel& model = m_controller.model();
+    PerSide<std::uint64_t> mistakes;
+    if (m_countMistakes)
+        judgeOpening(totals);
+    GameState before;
     while (!state.gameOver) {
         if (++events > kMaxEventsPerGame)
             return fail("the game did not end");
+        if (m_countMistakes)
+            before = state;
         if (model.infoWindow.shown && model.infoWindow.okShown) {
             m_controller.clickPassOk();
         } else if (model.timer.running) {
@@ -185,6 +202,18 @@ bool SelfPlay::play(std::uint64_t runSeed, std::uint64_t index, Totals& totals)
                 return fail("the player is to move but holds no card that fits");
             m_controller.doubleClick(slot);
         }
+        if (m_countMistakes) {
+            const int laid = before.cardsInHand(Side::Player) + before.cardsInHand(Side::Computer)
+                             - state.cardsInHand(Side::Player) - state.cardsInHand(Side::Computer);
+            if (laid > 1)
+                return fail("one event laid " + std::to_string(laid) + " cards");
+            if (laid == 1)
+                judgeMove(before, mistakes);
+        }
+    }
+    for (Side side : {Side::Computer, Side::Player}) {
+        totals.mistakes[side] += mistakes[side];
+        totals.mistakesSquared[side] += mistakes[side] * mistakes[side];
     }
 
     if (m_storage.resultsWrites() != writesBefore + 1)
@@ -204,6 +233,36 @@ bool SelfPlay::play(std::uint64_t runSeed, std::uint64_t index, Totals& totals)
     return true;
 }
 
+void SelfPlay::judgeOpening(Totals& totals)
+{
+    const GameState& state = m_controller.state();
+    // The 0-0 card is the one on the table; the other side moves first.
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+        if (!state.cards[slot].inHand()) {
+            const Side mover = opponentOf(ownerOf(slot));
+            m_solver->clear();  // a new deal: start it on a clean table
+            totals.openingsWonByMover +=
+                m_solver->winner(solverPosition(state, mover)) == mover ? 1 : 0;
+            return;
+        }
+    }
+}
+
+void SelfPlay::judgeMove(const GameState& before, PerSide<std::uint64_t>& mistakes)
+{
+    const GameState& state = m_controller.state();
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+        if (before.cards[slot].inHand() && !state.cards[slot].inHand()) {
+            const Side mover = ownerOf(slot);
+            const bool wonBefore = m_solver->winner(solverPosition(before, mover)) == mover;
+            const Side next = opponentOf(mover);
+            const bool lostAfter = m_solver->winner(solverPosition(state, next)) != mover;
+            mistakes[mover] += wonBefore && lostAfter ? 1 : 0;
+            return;
+        }
+    }
+}
+
 // ---- Many seats -------------------------------------------------------------------------
 
 std::optional<Totals> runGames(const Options& options, std::atomic<std::uint64_t>& done,
@@ -217,7 +276,7 @@ std::optional<Totals> runGames(const Options& options, std::atomic<std::uint64_t
     std::uint64_t firstFailedGame = options.games;
 
     const auto worker = [&] {
-        SelfPlay seat(options.computerLevel, options.player);
+        SelfPlay seat(options.computerLevel, options.player, options.mistakes);
         Totals mine;
         while (!failed.load(std::memory_order_relaxed) && !stopped()) {
             const std::uint64_t first = nextGame.fetch_add(kChunk, std::memory_order_relaxed);

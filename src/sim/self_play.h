@@ -5,9 +5,11 @@
 
 #include "engine/controller.h"
 #include "sim/options.h"
+#include "solver/solver.h"
 
 #include <atomic>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -70,6 +72,12 @@ struct Totals {
     std::uint64_t playerPasses = 0;
     std::uint64_t cardsLaid = 0;  // the opening 0-0 card included
     std::uint64_t events = 0;     // controller calls: clicks, keys and timer ticks
+    // With mistakes counted: each side's moves that turned a position it wins under best play
+    // into one it loses, their squares summed game by game (for the spread), and the games
+    // whose opening the side to move wins under best play.
+    PerSide<std::uint64_t> mistakes;
+    PerSide<std::uint64_t> mistakesSquared;
+    std::uint64_t openingsWonByMover = 0;
 
     Totals& operator+=(const Totals& other);
     bool operator==(const Totals&) const = default;
@@ -78,7 +86,7 @@ struct Totals {
 // One seat of the table and its games, as one desktop window would play them one after another.
 class SelfPlay {
 public:
-    SelfPlay(ComputerLevel computerLevel, PlayerKind player);
+    SelfPlay(ComputerLevel computerLevel, PlayerKind player, bool countMistakes = false);
 
     SelfPlay(const SelfPlay&) = delete;
     SelfPlay& operator=(const SelfPlay&) = delete;
@@ -92,6 +100,9 @@ public:
 
 private:
     int choosePlayersCard();
+    // The opening's winner and the mistakes of the move an event made, if it laid a card.
+    void judgeOpening(Totals& totals);
+    void judgeMove(const GameState& before, PerSide<std::uint64_t>& mistakes);
 
     PlayerKind m_player;
     QuietHost m_host;
@@ -102,6 +113,8 @@ private:
     bool m_started = false;
     bool m_gapleAtEnd1 = false;  // the end the player wants when the Gaple choice opens
     std::string m_error;
+    bool m_countMistakes = false;
+    std::unique_ptr<Solver> m_solver;  // only when mistakes are counted
 };
 
 // Plays games [0, options.games) on options.threads threads. `done` counts finished games as

@@ -21,6 +21,19 @@ TEST(SimOptionsTest, defaultsAreLevelOneFirstFitSeedOneOneThread)
     EXPECT_EQ(parsed.options->seed, 1u);
     EXPECT_EQ(parsed.options->threads, 1u);
     EXPECT_FALSE(parsed.options->json);
+    EXPECT_FALSE(parsed.options->mistakes);
+}
+
+// Level 3 and the mistakes count.
+TEST(SimOptionsTest, readsLevelThreeAndMistakes)
+{
+    const ParsedOptions parsed =
+        parseOptions({"--games", "5", "--computer-level", "3", "--player", "level3", "--mis"});
+    ASSERT_TRUE(parsed.options) << parsed.error;
+    EXPECT_EQ(parsed.options->computerLevel, ComputerLevel::Level3);
+    EXPECT_EQ(parsed.options->player, PlayerKind::Level3);
+    EXPECT_TRUE(parsed.options->mistakes);
+    EXPECT_FALSE(parseOptions({"--games", "5", "--computer-level", "4"}).options);
 }
 
 // Every option given, in any order, is read.
@@ -56,7 +69,8 @@ TEST(SimOptionsTest, readsTheGnuForms)
 TEST(SimOptionsTest, namesEveryPlayer)
 {
     for (const PlayerKind kind :
-         {PlayerKind::FirstFit, PlayerKind::Random, PlayerKind::Level1, PlayerKind::Level2}) {
+         {PlayerKind::FirstFit, PlayerKind::Random, PlayerKind::Level1, PlayerKind::Level2,
+          PlayerKind::Level3}) {
         const ParsedOptions parsed = parseOptions({"--games", "1", "--player", playerName(kind)});
         ASSERT_TRUE(parsed.options) << parsed.error;
         EXPECT_EQ(parsed.options->player, kind);
@@ -90,9 +104,9 @@ TEST(SimOptionsTest, refusesBadCommandLines)
          "--games needs a whole number of at least 1, not '99999999999999999999'"},
         {{"--games", "1", "--games", "2"}, "--games given twice"},
         {{"--games", "1", "--json", "--json"}, "--json given twice"},
-        {{"--games", "1", "--computer-level", "3"}, "--computer-level needs 1 or 2, not '3'"},
+        {{"--games", "1", "--computer-level", "4"}, "--computer-level needs 1, 2 or 3, not '4'"},
         {{"--games", "1", "--player", "best"},
-         "--player needs first-fit, random, level1 or level2, not 'best'"},
+         "--player needs first-fit, random, level1, level2 or level3, not 'best'"},
         {{"--games", "1", "--seed", ""}, "--seed needs an unsigned integer, not ''"},
         {{"--games", "1", "--threads", "0"},
          "--threads needs a whole number from 1 to 1024, not '0'"},
@@ -109,7 +123,7 @@ TEST(SimOptionsTest, refusesBadCommandLines)
         {{"--games", "1", "report"}, "unexpected argument 'report'"},
         {{"--games", "1", "--", "--json"}, "unexpected argument '--json'"},
         {{"--games", "1", "--player", "best\x1b"},
-         "--player needs first-fit, random, level1 or level2, not 'best\\x1b'"},
+         "--player needs first-fit, random, level1, level2 or level3, not 'best\\x1b'"},
     };
     for (const BadLine& c : cases) {
         const ParsedOptions parsed = parseOptions(c.args);

@@ -74,6 +74,27 @@ TEST(SimReportTest, jsonIsOneObjectWithEveryFigure)
     EXPECT_GT(json["cardsLaidPerGame"].get<double>(), 2.0);
 }
 
+// With mistakes counted the JSON carries them, each side's mean with its interval.
+TEST(SimReportTest, jsonCarriesTheMistakesWhenCounted)
+{
+    std::string out;
+    std::string err;
+    ASSERT_EQ(runWith({"--games", "100", "--computer-level", "2", "--mistakes", "--json"}, out, err),
+              kExitOk);
+    const auto json = nlohmann::json::parse(out);
+    for (const char* side : {"computer", "player"}) {
+        const auto& m = json["mistakesPerGame"][side];
+        ASSERT_EQ(m.size(), 3u) << side;
+        EXPECT_LE(m[1].get<double>(), m[0].get<double>());
+        EXPECT_GE(m[2].get<double>(), m[0].get<double>());
+    }
+    EXPECT_GT(json["mistakesPerGame"]["computer"][0].get<double>(), 0.0);
+    EXPECT_EQ(json["openingsWonByMover"].size(), 3u);
+
+    ASSERT_EQ(runWith({"--games", "10", "--json"}, out, err), kExitOk);
+    EXPECT_FALSE(nlohmann::json::parse(out).contains("mistakesPerGame"));
+}
+
 // The text report names the run and shows the figures; with no terminal there is no bar.
 TEST(SimReportTest, textHasTheFiguresAndNoBarWithoutATerminal)
 {

@@ -46,6 +46,57 @@ TEST(SelfPlayTest, sameSeedGivesTheSameFiguresWhateverTheThreads)
     }
 }
 
+std::optional<Totals> runCountingMistakes(std::uint64_t games, ComputerLevel level,
+                                          PlayerKind player, unsigned threads)
+{
+    Options options;
+    options.games = games;
+    options.computerLevel = level;
+    options.player = player;
+    options.seed = 5;
+    options.threads = threads;
+    options.mistakes = true;
+    std::atomic<std::uint64_t> done{0};
+    std::string error;
+    auto totals = runGames(options, done, error);
+    EXPECT_TRUE(totals) << error;
+    return totals;
+}
+
+// Best play never throws a won game away; the rules of levels 1 and 2 sometimes do. Where both
+// seats play best, the side to move at the opening wins exactly the games it wins from there.
+TEST(SelfPlayTest, mistakesAreCountedPerSide)
+{
+    const auto best = runCountingMistakes(300, ComputerLevel::Level3, PlayerKind::Level3, 4);
+    ASSERT_TRUE(best);
+    EXPECT_EQ(best->mistakes, (PerSide<std::uint64_t>{0, 0}));
+    EXPECT_GT(best->openingsWonByMover, 60u);
+    EXPECT_LT(best->openingsWonByMover, 240u);
+
+    const auto level1 = runCountingMistakes(300, ComputerLevel::Level1, PlayerKind::Level3, 4);
+    ASSERT_TRUE(level1);
+    EXPECT_GT(level1->mistakes.computer, 10u);
+    EXPECT_EQ(level1->mistakes.player, 0u);
+    EXPECT_GE(level1->mistakesSquared.computer, level1->mistakes.computer);
+    // The count does not change the games.
+    const auto plain = run(300, ComputerLevel::Level1, PlayerKind::Level3, 5, 4);
+    ASSERT_TRUE(plain);
+    EXPECT_EQ(plain->computerWins, level1->computerWins);
+    EXPECT_EQ(plain->cardsLaid, level1->cardsLaid);
+    EXPECT_EQ(level1->openingsWonByMover, best->openingsWonByMover);  // the same deals
+}
+
+// Level 3 against itself, the seats' moves the same whatever the threads.
+TEST(SelfPlayTest, levelThreeRepeatsWhateverTheThreads)
+{
+    const auto one = run(200, ComputerLevel::Level3, PlayerKind::Level2, 11, 1);
+    ASSERT_TRUE(one);
+    EXPECT_EQ(run(200, ComputerLevel::Level3, PlayerKind::Level2, 11, 6), one);
+    const auto level2 = run(200, ComputerLevel::Level2, PlayerKind::Level2, 11, 6);
+    ASSERT_TRUE(level2);
+    EXPECT_GT(one->computerWins, level2->computerWins);
+}
+
 // A game plays the same in a seat that has played others before as in a fresh one.
 TEST(SelfPlayTest, aGameDoesNotDependOnTheGamesBeforeIt)
 {
