@@ -63,7 +63,7 @@ constexpr std::array<std::pair<std::string_view, Button>, 10> kButtons{{
     {"link", Button::Link},
 }};
 
-constexpr std::array<std::pair<std::string_view, MenuCommand>, 14> kMenus{{
+constexpr std::array<std::pair<std::string_view, MenuCommand>, 15> kMenus{{
     {"player1", MenuCommand::PlayerLevel1},
     {"player2", MenuCommand::PlayerLevel2},
     {"computer1", MenuCommand::ComputerLevel1},
@@ -78,6 +78,7 @@ constexpr std::array<std::pair<std::string_view, MenuCommand>, 14> kMenus{{
     {"helpscreen", MenuCommand::HelpScreen},
     {"screen", MenuCommand::Screen},
     {"howto", MenuCommand::HowTo},
+    {"bestmove", MenuCommand::BestMove},
 }};
 
 constexpr std::array<std::pair<std::string_view, Window>, 3> kWindows{{

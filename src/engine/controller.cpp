@@ -253,6 +253,9 @@ EventResult Controller::menu(MenuCommand command)
             return disabled();
         m_game.tutorial().StartTutorial();
         break;
+    case MenuCommand::BestMove:
+        m_game.bestPlayAdvice().showBestMove();
+        break;
     }
     return EventResult::taken();
 }

@@ -34,6 +34,7 @@ enum class MenuCommand {
     HelpScreen,      // "&Help" > "Screen&Option"
     Screen,          // "Screen&Option" on the menu bar
     HowTo,           // "HowTo&Play"
+    BestMove,        // "&Help" > "&Best Move"
 };
 
 class Controller {

@@ -17,7 +17,8 @@ Game::Game(Host& host, Storage& storage, Random& random, ScreenMetrics screen, A
       m_levelMenus(m_state, m_model, m_effects, m_settings),
       m_infoWindowRules(m_state, m_model, m_effects, m_app),
       m_statisticsRules(m_state, m_model, m_effects, storage),
-      m_screenPanelRules(m_state, m_model, m_effects, m_settings, m_screen)
+      m_screenPanelRules(m_state, m_model, m_effects, m_settings, m_screen),
+      m_bestPlayAdvice(m_state, m_model, m_effects, m_playerMove)
 {
     m_model.stacking.resize(kSlotCount);
     std::iota(m_model.stacking.begin(), m_model.stacking.end(), 0);

@@ -4,6 +4,7 @@
 // other. The controller guards every event and hands it to one of them; tests set up a
 // position here and call a subsystem directly.
 
+#include "guidance/best_play_advice.h"
 #include "guidance/tutorial.h"
 #include "model/effects.h"
 #include "model/game_state.h"
@@ -50,6 +51,7 @@ public:
     InfoWindowRules& infoWindowRules() { return m_infoWindowRules; }
     StatisticsRules& statisticsRules() { return m_statisticsRules; }
     ScreenPanelRules& screenPanelRules() { return m_screenPanelRules; }
+    BestPlayAdvice& bestPlayAdvice() { return m_bestPlayAdvice; }
 
 private:
     // PlayerMove::Steps
@@ -76,6 +78,7 @@ private:
     InfoWindowRules m_infoWindowRules;
     StatisticsRules m_statisticsRules;
     ScreenPanelRules m_screenPanelRules;
+    BestPlayAdvice m_bestPlayAdvice;
 };
 
 }  // namespace tilvora

@@ -38,6 +38,8 @@ inline constexpr std::string_view kMenuTips = "&Tips of Game";
 inline constexpr std::string_view kMenuHomepage = "&Go to Homepage";
 inline constexpr std::string_view kMenuScreen = "Screen&Option";  // on the bar and under Help
 inline constexpr std::string_view kMenuHowTo = "HowTo&Play";
+inline constexpr std::string_view kMenuBestMove = "&Best Move";
+inline constexpr std::string_view kMenuReview = "&Review Last Game";
 
 // ---- The table's captions -----------------------------------------------------------------
 

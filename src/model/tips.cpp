@@ -1,5 +1,7 @@
 #include "model/tips.h"
 
+#include "model/texts.h"
+
 #include <cassert>
 
 namespace tilvora::tips {
@@ -123,6 +125,25 @@ std::string demonstratedCardTip(int topNumber, int bottomNumber)
 {
     return "You have just discarded card " + digit(topNumber) + "-" + digit(bottomNumber) + ". " +
            "Now computer's turn to discard his card.";
+}
+
+}  // namespace tilvora::tips
+
+namespace tilvora::tips {
+
+std::string bestMoveTip(bool playerWins, int low, int high, int end, int winningCards,
+                        int fittingCards)
+{
+    const std::string card = digit(low) + "-" + digit(high);
+    const std::string atEnd = std::string(end == 0 ? texts::kRightTop : texts::kLeftBottom);
+    const std::string of = " of your " + digit(fittingCards) + " fitting card"
+                           + (fittingCards == 1 ? "" : "s");
+    if (playerWins) {
+        return "With best play you win: lay " + card + " at " + atEnd + "; " + digit(winningCards)
+               + of + (winningCards == 1 ? " wins." : " win.");
+    }
+    return "With best play the computer wins: " + card + " at " + atEnd
+           + " leaves it the fewest winning answers, and none" + of + " wins.";
 }
 
 }  // namespace tilvora::tips

@@ -46,6 +46,15 @@ std::string deadlockTip();
 // The Gaple choice opened by a double-click.
 std::string gapleChoiceTip(int activeNumber0, int activeNumber1);
 
+// Best Move on the player's turn, in one sentence: who wins under best play, the card to lay
+// (its numbers, the smaller first) and its end (kEnd0 or kEnd1), and how many of the player's
+// fitting cards keep the win.
+std::string bestMoveTip(bool playerWins, int low, int high, int end, int winningCards,
+                        int fittingCards);
+// Best Move asked when the player is not to lay a card.
+inline constexpr std::string_view kBestMoveNotYourTurn =
+    "Best Move can only help when it is your turn to lay a card.";
+
 // The tutorial: "NEXT >" lets the computer move; the demonstrated card has been laid.
 inline constexpr std::string_view kComputerHasMoved = "Computer has moved its card. ";
 std::string demonstratedCardTip(int topNumber, int bottomNumber);

@@ -87,21 +87,28 @@ EventResult PlayerMove::mulai_KeyPress(int key)
         return EventResult::ignoredBecause(kReplyPending);
 
     const int from = m_state.keyboardSlot;
-    if (from < kSlotCount)
-        paintNumbers(m_model, from, Colour::Green);
-
     // Twelve slots after the selection, round the hand: the one just before it is never seen.
     for (int j = from + 1; j <= from + 12; ++j) {
         const int slot = j > kPlayerSlots.last ? j - kHandSize : j;
         if (!m_state.cards[slot].inHand())
             continue;
-        m_state.keyboardSlot = slot;
-        paintNumbers(m_model, slot, Colour::Red);
-        if (isGapleCard(slot))
-            openGapleChoice(slot, false);
-        break;
+        selectCard(slot);
+        return EventResult::taken();
     }
+    if (from < kSlotCount)
+        paintNumbers(m_model, from, Colour::Green);
     return EventResult::taken();
+}
+
+void PlayerMove::selectCard(int slot)
+{
+    const int from = m_state.keyboardSlot;
+    if (from < kSlotCount)
+        paintNumbers(m_model, from, Colour::Green);
+    m_state.keyboardSlot = slot;
+    paintNumbers(m_model, slot, Colour::Red);
+    if (isGapleCard(slot))
+        openGapleChoice(slot, false);
 }
 
 void PlayerMove::openGapleChoice(int slot, bool withTips)

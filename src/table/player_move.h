@@ -30,6 +30,9 @@ public:
     EventResult mulai_Click();
     // mulai_KeyPress: a key on mulai; P selects the next card of the hand.
     EventResult mulai_KeyPress(int key);
+    // The card in slot selected as P selects it: painted red, so that Enter or Space lays it;
+    // a Gaple card opens the choice of its end.
+    void selectCard(int slot);
     // hilang_KeyPress: a key on the key catcher hilang ("gone") while the Gaple choice is
     // open: Esc cancels, the digit of an end chooses it.
     void hilang_KeyPress(int key);

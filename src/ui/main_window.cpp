@@ -212,6 +212,7 @@ void MainWindow::buildMenus()
     menuEntry(help, texts::kMenuTips, MenuCommand::Tips, "tips");
     menuEntry(help, texts::kMenuHomepage, MenuCommand::Homepage, "go");
     m_helpScreen = menuEntry(help, texts::kMenuScreen, MenuCommand::HelpScreen, "helpscr");
+    menuEntry(help, texts::kMenuBestMove, MenuCommand::BestMove, "bestmove");
 
     // Two commands on the menu bar itself.
     m_screen = bar->addAction(text(texts::kMenuScreen));

@@ -55,6 +55,7 @@ TEST(Command, everyCommandReadsToItsEvent)
         {"menu computer1", Menu{MenuCommand::ComputerLevel1}},
         {"menu computer2", Menu{MenuCommand::ComputerLevel2}},
         {"menu computer3", Menu{MenuCommand::ComputerLevel3}},
+        {"menu bestmove", Menu{MenuCommand::BestMove}},
         {"menu newgame", Menu{MenuCommand::NewGame}},
         {"menu stats", Menu{MenuCommand::Statistics}},
         {"menu exit", Menu{MenuCommand::Exit}},

@@ -298,7 +298,8 @@ void MainWindowTest::menuBarHoldsTheEntriesInOrder()
     QStringList help;
     for (QAction* entry : top[1]->menu()->actions())
         help << entry->text();
-    QCOMPARE(help, (QStringList{"&About", "&Tips of Game", "&Go to Homepage", "Screen&Option"}));
+    QCOMPARE(help, (QStringList{"&About", "&Tips of Game", "&Go to Homepage", "Screen&Option",
+                                  "&Best Move"}));
 
     QVERIFY(action(game, "pl1")->isChecked());
     QVERIFY(!action(game, "pl2")->isChecked());
