@@ -43,6 +43,13 @@ void checkCommand(const Command& command)
                 "a named key or a printable character");
     if (const auto* scroll = std::get_if<Scroll>(&command))
         require(scroll->value >= 70 && scroll->value <= 99, "a scroll value 70..99");
+    if (const auto* menu = std::get_if<Menu>(&command))
+        require(menu->command >= tilvora::MenuCommand::PlayerLevel1
+                    && menu->command <= tilvora::MenuCommand::Review,
+                "a menu entry of the menus");
+    if (const auto* close = std::get_if<Close>(&command))
+        require(close->window >= Window::Main && close->window <= Window::Review,
+                "a window that can be closed");
     if (const auto* tick = std::get_if<Tick>(&command))
         require(tick->count >= 1 && tick->count <= kMaxTicks, "a tick count 1..kMaxTicks");
 }

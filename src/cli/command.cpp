@@ -63,7 +63,7 @@ constexpr std::array<std::pair<std::string_view, Button>, 10> kButtons{{
     {"link", Button::Link},
 }};
 
-constexpr std::array<std::pair<std::string_view, MenuCommand>, 15> kMenus{{
+constexpr std::array<std::pair<std::string_view, MenuCommand>, 16> kMenus{{
     {"player1", MenuCommand::PlayerLevel1},
     {"player2", MenuCommand::PlayerLevel2},
     {"computer1", MenuCommand::ComputerLevel1},
@@ -79,12 +79,14 @@ constexpr std::array<std::pair<std::string_view, MenuCommand>, 15> kMenus{{
     {"screen", MenuCommand::Screen},
     {"howto", MenuCommand::HowTo},
     {"bestmove", MenuCommand::BestMove},
+    {"review", MenuCommand::Review},
 }};
 
-constexpr std::array<std::pair<std::string_view, Window>, 3> kWindows{{
+constexpr std::array<std::pair<std::string_view, Window>, 4> kWindows{{
     {"main", Window::Main},
     {"info", Window::Info},
     {"stats", Window::Stats},
+    {"review", Window::Review},
 }};
 
 constexpr std::array<std::pair<std::string_view, int>, 3> kNamedKeys{{

@@ -25,7 +25,7 @@ enum class Button {
     Link,        // the information window's home page link
 };
 
-enum class Window { Main, Info, Stats };
+enum class Window { Main, Info, Stats, Review };
 
 struct DoubleClick {
     int slot;

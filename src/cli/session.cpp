@@ -139,6 +139,8 @@ EventResult Session::close(Window window)
         return m_controller.closeInfo();
     case Window::Stats:
         return m_controller.closeStats();
+    case Window::Review:
+        return m_controller.closeReview();
     }
     return EventResult::ignoredBecause("unknown window");
 }

@@ -152,6 +152,10 @@ Json stateJson(const Controller& controller)
         {"how", model.menus.how},
     };
 
+    // Only while the review window is open, so that a state line without it reads as before.
+    if (model.review.shown)
+        json["review"] = {{"shown", true}, {"lines", model.review.lines}};
+
     json["screenSetting"] = model.screenSetting;
     json["scaleFactor"] = number(model.scaleFactor);
     json["screenPanelOpen"] = model.screenPanelOpen;

@@ -119,6 +119,11 @@ std::string tableText(const Controller& controller)
             << ") (click stats-ok)\n";
     if (model.infoWindow.shown && !model.infoWindow.okShown)
         out << "  " << model.infoWindow.title << " is open (close info)\n";
+    if (model.review.shown) {
+        out << "  " << texts::kReviewTitle << " (close review):\n";
+        for (const std::string& line : model.review.lines)
+            out << "    " << line << "\n";
+    }
     out << "  Next: " << nextStep(controller) << "\n";
     return out.str();
 }

@@ -168,6 +168,12 @@ EventResult Controller::closeStats()
                    [this] { m_game.statisticsRules().tutuprec_Click(); });
 }
 
+EventResult Controller::closeReview()
+{
+    return deliver(false, m_game.model().review.shown, "the review window is closed",
+                   [this] { m_game.bestPlayAdvice().closeReview(); });
+}
+
 EventResult Controller::clickLink()
 {
     return deliver(false, m_game.model().infoWindow.shown, kInfoClosed,
@@ -255,6 +261,9 @@ EventResult Controller::menu(MenuCommand command)
         break;
     case MenuCommand::BestMove:
         m_game.bestPlayAdvice().showBestMove();
+        break;
+    case MenuCommand::Review:
+        m_game.bestPlayAdvice().showReview();
         break;
     }
     return EventResult::taken();

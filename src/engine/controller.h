@@ -35,6 +35,7 @@ enum class MenuCommand {
     Screen,          // "Screen&Option" on the menu bar
     HowTo,           // "HowTo&Play"
     BestMove,        // "&Help" > "&Best Move"
+    Review,          // "&Help" > "&Review Last Game"
 };
 
 class Controller {
@@ -69,6 +70,7 @@ public:
     EventResult closeMain();   // the main window closed by its frame
     EventResult closeInfo();   // the information window closed by its frame
     EventResult closeStats();  // the statistics window closed by its frame
+    EventResult closeReview(); // the review window closed by its frame
 
     // The turn timer jam fired; ignored while it is stopped or a message is open.
     EventResult tick();

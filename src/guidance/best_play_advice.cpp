@@ -1,6 +1,8 @@
 #include "guidance/best_play_advice.h"
 
+#include "guidance/game_review.h"
 #include "model/layout.h"
+#include "model/texts.h"
 #include "model/tips.h"
 #include "solver/best_move.h"
 #include "solver/game_position.h"
@@ -56,6 +58,25 @@ void BestPlayAdvice::showBestMove()
     // While the Gaple choice is open its card waits for an end: the advice only speaks.
     if (!m_model.gapleChoice.open)
         m_playerMove.selectCard(slotHolding(m_state, best.move.card));
+}
+
+void BestPlayAdvice::showReview()
+{
+    const bool justEnded = m_state.gameOver && m_state.outcome != Outcome::None
+                           && m_state.outcome != Outcome::Abandoned;
+    const MoveLog& log = justEnded ? m_state.moveLog : m_state.lastEndedGame;
+    ReviewView& review = m_model.review;
+    review.shown = true;
+    review.lines.clear();
+    if (log.started)
+        review.lines = reviewLines(reviewGame(solver(), log));
+    if (review.lines.empty())
+        review.lines.emplace_back(texts::kReviewNoGame);
+}
+
+void BestPlayAdvice::closeReview()
+{
+    m_model.review = ReviewView{};
 }
 
 }  // namespace tilvora

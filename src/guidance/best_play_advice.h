@@ -1,6 +1,7 @@
 #pragma once
 
-// Best Move: the exact solver's advice on the player's turn, shown in the tips window.
+// Best Move and Review Last Game: the exact solver's advice on the player's turn, shown in the
+// tips window, and its review of the last game that ended, in a window of its own.
 
 #include "model/subsystem.h"
 #include "solver/solver.h"
@@ -19,6 +20,11 @@ public:
     // time the tips window says that it helps on the player's turn only. Nothing counted
     // changes.
     void showBestMove();
+
+    // The review window opened with one line a move of the last game that ended (the one just
+    // ended, or else the one before the game under way), or with a line saying that none has.
+    void showReview();
+    void closeReview();
 
     // Whether the player is to lay a card now.
     bool playersTurn() const;

@@ -44,6 +44,40 @@ struct TutorialState {
     bool demoTopNumber = true;  // the glide under way aims at the top number
 };
 
+// One move of a game: a card laid at an end, or a pass.
+struct LoggedMove {
+    Side side = Side::Player;
+    bool pass = false;
+    int topNumber = 0;  // the card's numbers, as it lay in the hand
+    int bottomNumber = 0;
+    int end = kEnd0;
+};
+
+// The moves of one game from its opening, for the review after it: the cards as the opening
+// left them (the 0-0 on the table, every other card in its hand) and each move since.
+struct MoveLog {
+    // A game lays at most 27 cards, and no side passes twice in a row without the other
+    // laying a card between.
+    static constexpr int kMaxMoves = 64;
+
+    bool started = false;
+    std::array<Card, kSlotCount> opening{};
+    std::array<LoggedMove, kMaxMoves> moves{};
+    int count = 0;
+
+    void start(const std::array<Card, kSlotCount>& cards)
+    {
+        started = true;
+        opening = cards;
+        count = 0;
+    }
+    void add(const LoggedMove& move)
+    {
+        if (started && count < kMaxMoves)
+            moves[count++] = move;
+    }
+};
+
 struct GameState {
     std::array<Card, kSlotCount> cards{};
 
@@ -74,6 +108,9 @@ struct GameState {
     std::string tipText;           // the tips text; a line break is the single character 13
 
     TutorialState tutorial;
+
+    MoveLog moveLog;      // the game under way, or just ended
+    MoveLog lastEndedGame;  // the last game that ended (won, lost or a deadlock) before this one
 
     // Put up a banner: which one, and its words; `clickNext` asks for the tutorial's words.
     void setBanner(Banner shown, bool clickNext);

@@ -349,6 +349,13 @@ inline constexpr Label kInfoBody{{120, 1200, 6015, 2175},
                                  {.text = kBlue, .back = kLightGreen}};
 inline constexpr Button kInfoOk{{2760, 2520, 972, 492}};  // ctrcom
 
+// The review of the last game: the information window's heading and body looks, one line a
+// move under the heading, scrolled when they do not fit.
+inline constexpr int kReviewClientWidth = 9000;
+inline constexpr int kReviewClientHeight = 6000;
+inline constexpr Label kReviewHeading{{120, 120, 8760, 615}, kInfoHeading.look};
+inline constexpr Rect kReviewLines{120, 840, 8760, 5040};
+
 // The emblem, drawn from simple elements.
 inline constexpr Rect kEmblemCard[2] = {{2040, 1800, 495, 735}, {3480, 1800, 495, 735}};
 inline constexpr LabelLook kEmblemZeroLook{.text = kBlue, .back = kLightGreen, .points = 9.75, .centred = true, .face = Face::Serif};

@@ -41,6 +41,24 @@ inline constexpr std::string_view kMenuHowTo = "HowTo&Play";
 inline constexpr std::string_view kMenuBestMove = "&Best Move";
 inline constexpr std::string_view kMenuReview = "&Review Last Game";
 
+// ---- The review of the last game ----------------------------------------------------------
+
+inline constexpr std::string_view kReviewTitle = "Review of the Last Game";
+inline constexpr std::string_view kReviewNoGame =
+    "No game has ended yet: the review lists the moves of a game once it has ended.";
+inline constexpr std::string_view kReviewYou = "You";
+inline constexpr std::string_view kReviewComputer = "Computer";
+inline constexpr std::string_view kReviewLaid = " laid ";
+inline constexpr std::string_view kReviewAt = " at ";
+inline constexpr std::string_view kReviewYouPass = "You passed";
+inline constexpr std::string_view kReviewComputerPasses = "Computer passed";
+inline constexpr std::string_view kReviewYouWin = "you win";
+inline constexpr std::string_view kReviewComputerWins = "the computer wins";
+inline constexpr std::string_view kReviewBefore = " before, ";
+inline constexpr std::string_view kReviewAfter = " after.";
+inline constexpr std::string_view kReviewMistake = " A mistake: ";
+inline constexpr std::string_view kReviewWouldHaveKept = " would have kept the win.";
+
 // ---- The table's captions -----------------------------------------------------------------
 
 inline constexpr std::string_view kRestOfCard = "Rest of Card";  // Label1(0), Label1(1)

@@ -99,6 +99,12 @@ struct StatisticsView {
     std::string ploses{texts::kNoShare};
 };
 
+// The review of the last game: a window of its own with one line a move.
+struct ReviewView {
+    bool shown = false;
+    std::vector<std::string> lines;
+};
+
 struct WindowModel {
     std::array<CardView, kSlotCount> cards{};
     std::vector<int> stacking;  // the 28 slots, back to front
@@ -127,6 +133,7 @@ struct WindowModel {
 
     InfoWindowView infoWindow;
     StatisticsView statistics;
+    ReviewView review;
 };
 
 // Input back to the main window once neither the pass notice nor the statistics window holds

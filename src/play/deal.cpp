@@ -84,6 +84,10 @@ void Deal::Awal()
         m_random.reseed(clockSeedValue(localNow()));
 
     m_model.endLabels = EndLabelsView{};
+    // The outcome still tells how the game before this deal ended.
+    if (m_state.outcome != Outcome::None && m_state.outcome != Outcome::Abandoned)
+        m_state.lastEndedGame = m_state.moveLog;
+    m_state.moveLog = MoveLog{};
     m_state.outcome = Outcome::None;
     m_state.handSum = {};
     m_state.armLength = {0, 0};
@@ -164,6 +168,7 @@ void Deal::discard00()
     m_model.cards[slot].topColour = Colour::Green;
     m_model.cards[slot].bottomColour = Colour::Green;
     m_state.cards[slot].cardState = CardState::OnTable;
+    m_state.moveLog.start(m_state.cards);
     m_state.cardWasLaid = true;
     m_state.cards[slot].coverShown = false;
 

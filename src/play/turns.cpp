@@ -39,6 +39,7 @@ void Turns::komputer()
 
     if (m_state.NoMatchingCard(Side::Computer)) {
         ++m_state.passCount.computer;
+        m_state.moveLog.add({Side::Computer, true});
         if (m_state.NoMatchingCard(Side::Player)) {
             m_ending.deadlock();
             return;
@@ -127,6 +128,7 @@ void Turns::ctrcom_Click()
     setBanner(Banner::ComputersTurnAgain);
     m_state.tipText = tips::computerMovesAgainTip();
     ++m_state.passCount.player;
+    m_state.moveLog.add({Side::Player, true});
     m_state.computerReplyPending = true;
     lastmove();
 }

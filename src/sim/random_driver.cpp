@@ -112,14 +112,14 @@ constexpr std::array<std::pair<Input, int>, 20> kWeights{{
 }};
 
 // Menu entries, New Game and the levels rarer than the windows so that games get played out.
-constexpr std::array<std::pair<MenuCommand, int>, 15> kMenuWeights{{
+constexpr std::array<std::pair<MenuCommand, int>, 16> kMenuWeights{{
     {MenuCommand::PlayerLevel1, 2}, {MenuCommand::PlayerLevel2, 2},
     {MenuCommand::ComputerLevel1, 2}, {MenuCommand::ComputerLevel2, 2},
     {MenuCommand::ComputerLevel3, 2},
     {MenuCommand::NewGame, 3}, {MenuCommand::Statistics, 6}, {MenuCommand::Exit, 1},
     {MenuCommand::About, 5}, {MenuCommand::Tips, 6}, {MenuCommand::Homepage, 2},
     {MenuCommand::HelpScreen, 3}, {MenuCommand::Screen, 3}, {MenuCommand::HowTo, 3},
-    {MenuCommand::BestMove, 6},
+    {MenuCommand::BestMove, 6}, {MenuCommand::Review, 3},
 }};
 
 class Driver;
@@ -311,7 +311,7 @@ EventResult Driver::send(Input input)
     case Input::Menu: {
         const MenuCommand command = pick(kMenuWeights);
         note("menu " + std::to_string(static_cast<int>(command)));
-        if (command != MenuCommand::BestMove)
+        if (command != MenuCommand::BestMove && command != MenuCommand::Review)
             return c.menu(command);
         // Advice only: the cards, the ends, the counts and the turn stay as they were.
         const GameState before = c.state();
@@ -320,12 +320,12 @@ EventResult Driver::send(Input input)
         const GameState& after = c.state();
         for (int slot = 0; slot < kSlotCount; ++slot) {
             if (after.cards[slot].inHand() != before.cards[slot].inHand())
-                fail("Best Move laid or took back a card");
+                fail("Best Move or the review laid or took back a card");
         }
         if (after.activeNumber != before.activeNumber || after.cardsLeft != before.cardsLeft
             || after.passCount != before.passCount || after.gameOver != before.gameOver
             || c.model().timer.running != timerBefore)
-            fail("Best Move changed the ends, the counts or the turn");
+            fail("Best Move or the review changed the ends, the counts or the turn");
         return result;
     }
     case Input::CloseMain: note("close main"); return c.closeMain();

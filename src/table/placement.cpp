@@ -67,6 +67,7 @@ Placement Cocok(GameState& state, WindowModel& model, int slot, bool end1Request
         return {};
     }
 
+    state.moveLog.add({ownerOf(slot), false, card.topNumber, card.bottomNumber, end});
     const int n = ++state.armLength[end];
     const ArmPlace place = armPlace(end, n);
     if (place.upward)

@@ -12,6 +12,7 @@
 #include "ui/key_holder_button.h"
 #include "ui/next_button.h"
 #include "ui/scaling.h"
+#include "ui/review_window.h"
 #include "ui/screen_panel.h"
 #include "ui/statistics_window.h"
 #include "ui/table_surface.h"
@@ -213,6 +214,7 @@ void MainWindow::buildMenus()
     menuEntry(help, texts::kMenuHomepage, MenuCommand::Homepage, "go");
     m_helpScreen = menuEntry(help, texts::kMenuScreen, MenuCommand::HelpScreen, "helpscr");
     menuEntry(help, texts::kMenuBestMove, MenuCommand::BestMove, "bestmove");
+    menuEntry(help, texts::kMenuReview, MenuCommand::Review, "review");
 
     // Two commands on the menu bar itself.
     m_screen = bar->addAction(text(texts::kMenuScreen));
@@ -465,6 +467,8 @@ void MainWindow::closeForQuit()
         m_info->hide();
     if (m_stats)
         m_stats->hide();
+    if (m_review)
+        m_review->hide();
     if (!m_inCloseEvent)
         close();
 }
@@ -683,6 +687,22 @@ void MainWindow::renderSecondaryWindows()
                 showActive(window);
         } else {
             window->hide();
+        }
+    }
+
+    const ReviewView& review = model.review;
+    if (review.shown || m_review) {
+        if (!m_review) {
+            m_review = new ReviewWindow(this);
+            connect(m_review, &ReviewWindow::closedByFrame, this,
+                    [this] { deliver([this] { m_controller.closeReview(); }); });
+        }
+        m_review->render(review);
+        if (review.shown && !m_review->isVisible()) {
+            m_review->move(geometry().center() - m_review->rect().center());
+            showActive(m_review);
+        } else if (!review.shown) {
+            m_review->hide();
         }
     }
 

@@ -30,6 +30,7 @@ class KeyHolderButton;
 class NextButton;
 class ScreenPanel;
 class StatisticsWindow;
+class ReviewWindow;
 class TableSurface;
 class TextLabel;
 
@@ -67,6 +68,7 @@ public:
     QWidget* messageParent() override { return this; }
     void renderNow() override { render(); }
     void turnTimerFired() override;
+    ReviewWindow* reviewWindow() const { return m_review; }
     // Level 3's move is being sought off the window's thread.
     bool seekingMove() const { return m_lookAheadRunning; }
     QPoint pointerTarget(const PointerAim& aim) override;
@@ -142,6 +144,7 @@ private:
 
     InfoWindow* m_info = nullptr;
     StatisticsWindow* m_stats = nullptr;
+    ReviewWindow* m_review = nullptr;
 
     CardGlides* m_glides;
 

@@ -7,6 +7,7 @@
 #include "storage/results.h"
 #include "ui/card_cover.h"
 #include "ui/card_panel.h"
+#include "ui/review_window.h"
 #include "ui/statistics_window.h"
 #include "ui/table_surface.h"
 #include "ui/text_label.h"
@@ -20,6 +21,8 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QScreen>
+#include <QLabel>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QToolTip>
@@ -139,6 +142,7 @@ private slots:
     void inputWhileAMessageBoxIsOpenIsHeldBack();
     void levelTwoShowsEachLaidComputerCardFaceUp();
     void levelThreeSeeksItsMoveOffTheWindowThread();
+    void reviewWindowListsTheLastGameAndScrolls();
     void shortcutsDoWhatTheirEntriesDo_data();
     void shortcutsDoWhatTheirEntriesDo();
     void shortcutsDoNothingWhereTheirEntriesCannot_data();
@@ -299,7 +303,7 @@ void MainWindowTest::menuBarHoldsTheEntriesInOrder()
     for (QAction* entry : top[1]->menu()->actions())
         help << entry->text();
     QCOMPARE(help, (QStringList{"&About", "&Tips of Game", "&Go to Homepage", "Screen&Option",
-                                  "&Best Move"}));
+                                  "&Best Move", "&Review Last Game"}));
 
     QVERIFY(action(game, "pl1")->isChecked());
     QVERIFY(!action(game, "pl2")->isChecked());
@@ -874,6 +878,36 @@ void MainWindowTest::levelThreeSeeksItsMoveOffTheWindowThread()
         for (int slot = 0; slot < kSlotCount; ++slot)
             QCOMPARE(game.state().cards[slot].inHand(), bare.controller().state().cards[slot].inHand());
     }
+}
+
+// The review opens a window of its own: before any game ended one line says so; after a game
+// every move is a line, the list scrolls, and Esc closes the window as its frame does.
+void MainWindowTest::reviewWindowListsTheLastGameAndScrolls()
+{
+    TestGame game(6);
+    game.window.start();
+    action(game, "review")->trigger();
+    QVERIFY(game.window.reviewWindow() && game.window.reviewWindow()->isVisible());
+    QCOMPARE(game.window.reviewWindow()->lines()->text(),
+             QStringLiteral("No game has ended yet: the review lists the moves of a game once it has ended."));
+    QTest::keyClick(game.window.reviewWindow(), Qt::Key_Escape);
+    QVERIFY(!game.window.reviewWindow()->isVisible());
+    QVERIFY(!game.model().review.shown);
+
+    WidgetDriver driver(game);
+    for (int step = 0; step < 300 && !game.state().gameOver; ++step)
+        driver.advance();
+    QVERIFY(game.state().gameOver);
+    action(game, "review")->trigger();
+    ui::ReviewWindow* review = game.window.reviewWindow();
+    QVERIFY(review->isVisible());
+    const QStringList lines = review->lines()->text().split(QLatin1Char('\n'));
+    QCOMPARE(lines.size(), int(game.model().review.lines.size()));
+    QVERIFY(lines.size() >= 10);
+    QVERIFY(lines.first().startsWith(QStringLiteral("1. ")));
+    QTRY_VERIFY(review->scrollArea()->verticalScrollBar()->maximum() > 0);
+    review->close();
+    QVERIFY(!review->isVisible());
 }
 
 // ---- The shortcuts -------------------------------------------------------------------
