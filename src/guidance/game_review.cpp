@@ -48,13 +48,15 @@ std::vector<ReviewedMove> reviewGame(Solver& solver, const MoveLog& log)
         } else if (!legalMoves(position).moves[0].isPass()) {
             break;
         }
-        ReviewedMove line{logged};
+        ReviewedMove line;
+        line.move = logged;
         line.winnerBefore = solver.winner(position);
         const SolverPosition next = afterMove(position, move);
         line.winnerAfter = solver.winner(next);
         line.mistake = line.winnerBefore == logged.side && line.winnerAfter != logged.side;
         if (line.mistake) {
-            for (const MoveOutcome& outcome : solver.solve(position).outcomes()) {
+            const Solution solution = solver.solve(position);
+            for (const MoveOutcome& outcome : solution.outcomes()) {
                 if (outcome.winner == logged.side) {
                     line.keeper = outcome.move;
                     break;

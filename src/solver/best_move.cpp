@@ -30,7 +30,8 @@ BestMove bestMove(Solver& solver, const SolverPosition& position)
         const SolverPosition next = afterMove(position, outcome.move);
         int answers = 0;
         if (!isOver(next)) {
-            for (const MoveOutcome& answer : solver.solve(next).outcomes())
+            const Solution answered = solver.solve(next);
+            for (const MoveOutcome& answer : answered.outcomes())
                 answers += answer.winner == next.toMove ? 1 : 0;
         }
         if (answers < fewest) {

@@ -116,10 +116,12 @@ struct Solution {
     int moveCount = 0;             // 0 when the game is over
     std::array<MoveOutcome, kMaxMoves> moves{};  // in the order of legalMoves
 
-    std::span<const MoveOutcome> outcomes() const
+    std::span<const MoveOutcome> outcomes() const&
     {
         return {moves.data(), static_cast<std::size_t>(moveCount)};
     }
+    // The span would outlive a temporary solution, as in `for (x : solver.solve(p).outcomes())`.
+    std::span<const MoveOutcome> outcomes() const&& = delete;
 };
 
 class Solver {

@@ -19,7 +19,8 @@ int winningAnswers(Solver& solver, const SolverPosition& after)
     if (isOver(after))
         return 0;
     int answers = 0;
-    for (const MoveOutcome& answer : solver.solve(after).outcomes())
+    const Solution solution = solver.solve(after);
+    for (const MoveOutcome& answer : solution.outcomes())
         answers += answer.winner == Side::Player ? 1 : 0;
     return answers;
 }
