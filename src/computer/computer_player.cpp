@@ -4,7 +4,6 @@
 #include "solver/best_move.h"
 #include "solver/game_position.h"
 
-#include <array>
 #include <atomic>
 #include <mutex>
 
@@ -12,24 +11,11 @@ namespace tilvora {
 
 namespace {
 
-using SlotOrder = std::array<int, kHandSize>;
-
-constexpr SlotOrder slotOrder(bool ascending)
-{
-    SlotOrder order{};
-    for (int k = 0; k < kHandSize; ++k)
-        order[k] = ascending ? kComputerSlots.first + k : kComputerSlots.last - k;
-    return order;
-}
-
-constexpr SlotOrder kAscending = slotOrder(true);
-constexpr SlotOrder kDescending = slotOrder(false);
-
 // The one draw of the move picks the direction of rules 1, 2 and 6: r above one half scans
 // the computer's slots upwards, r up to and including one half downwards.
-const SlotOrder& scanOrder(double r)
+bool scansUpwards(double r)
 {
-    return 2 * r > 1 ? kAscending : kDescending;
+    return 2 * r > 1;
 }
 
 // The card fits an end with one number and its other number is not `avoid`.
@@ -48,6 +34,7 @@ public:
         : m_state(state)
         , m_sets(state)
         , m_hand(m_sets.inHand(Side::Computer))
+        , m_fitting(m_sets.fitting(Side::Computer))
         , m_ascending(ascending)
         , m_a0(state.activeNumber[kEnd0])
         , m_a1(state.activeNumber[kEnd1])
@@ -59,6 +46,9 @@ public:
         // Nothing HitungGaple reads changes while the computer chooses.
         m_gaple = HitungGaple(state, m_sets, m_analysis);
     }
+
+    // The computer's cards that fit, for the fallback of rule 6 when no rule chose.
+    SlotSet fitting() const { return m_fitting; }
 
     std::optional<ComputerChoice> choose()
     {
@@ -82,7 +72,7 @@ private:
         const SlotSet either = atEnd0 | atEnd1;
         if (either == 0)
             return std::nullopt;
-        const int slot = m_ascending ? lowestSlot(either) : highestSlot(either);
+        const int slot = firstSlot(either, m_ascending);
         return (atEnd0 & slotBit(slot)) != 0 ? layByDefault(slot) : layAtEnd1(slot);
     }
 
@@ -155,23 +145,23 @@ private:
     }
 
     // Rule 5: the first fitting card whose new open number is not a double the player holds.
-    // The danger number is DangerFromCardDouble's, taken over all the computer's slots in
-    // order, laid ones too: v becomes it at the first slot carrying v, and stays for the rest.
+    // The danger number is DangerFromCardDouble's (v when the player holds v-v and the card
+    // carries v), taken over all the computer's slots in order, laid ones too: v becomes it at
+    // the first slot carrying v, and stays for the rest.
     std::optional<ComputerChoice> safeFromPlayersDoubles()
     {
         if (m_gaple)
             return std::nullopt;  // no card of this rule may be laid
         // Only a card that fits an end may be laid; the danger number is set at the first of
         // them at or after its slot just as at the first of all the slots.
-        const SlotSet fitting = heldCarrying(m_a0) | heldCarrying(m_a1);
-        if (fitting == 0)
+        if (m_fitting == 0)
             return std::nullopt;
         m_analysis.bahaya = kNone;
         for (int v = ComputerAnalysis::kNumberCount - 1; v >= 0; --v) {
             const SlotSet computerCarrying = m_sets.carrying(v) & kComputerSlotSet;
             const bool danger = m_playerDoubles[v] && computerCarrying != 0;
             const int dangerFrom = danger ? lowestSlot(computerCarrying) : kSlotCount;
-            for (SlotSet rest = fitting; rest != 0; rest &= rest - 1) {
+            for (SlotSet rest = m_fitting; rest != 0; rest &= rest - 1) {
                 const int slot = lowestSlot(rest);
                 if (slot >= dangerFrom)
                     m_analysis.bahaya = v;
@@ -186,7 +176,8 @@ private:
 
     const GameState& m_state;
     const HandSets m_sets;
-    const SlotSet m_hand;  // the computer's slots in hand
+    const SlotSet m_hand;     // the computer's slots in hand
+    const SlotSet m_fitting;  // those of them that fit the line
     const bool m_ascending;
     const int m_a0;
     const int m_a1;
@@ -196,13 +187,11 @@ private:
 };
 
 // Rule 6, the whole of level 1: the first card that fits, in the move's direction.
-std::optional<ComputerChoice> firstFit(const GameState& state, const SlotOrder& order)
+std::optional<ComputerChoice> firstFit(SlotSet fitting, bool ascending)
 {
-    for (int slot : order) {
-        if (state.cards[slot].inHand() && state.fits(slot))
-            return ComputerChoice{slot, false};
-    }
-    return std::nullopt;
+    if (fitting == 0)
+        return std::nullopt;
+    return ComputerChoice{firstSlot(fitting, ascending), false};
 }
 
 // The one move found ahead, for the position it was found for.
@@ -258,12 +247,14 @@ std::optional<ComputerChoice> chooseComputerMove(const GameState& state, Compute
 {
     if (level == ComputerLevel::Level3)
         return bestPlay(state, Side::Computer);  // the draw is taken but not needed
-    const SlotOrder& order = scanOrder(r);
+    const bool ascending = scansUpwards(r);
     if (level == ComputerLevel::Level2) {
-        if (auto choice = Level2Move(state, &order == &kAscending).choose())
+        Level2Move move(state, ascending);
+        if (auto choice = move.choose())
             return choice;
+        return firstFit(move.fitting(), ascending);
     }
-    return firstFit(state, order);
+    return firstFit(fittingSlots(state, Side::Computer), ascending);
 }
 
 void findBestPlayAhead(const GameState& state)

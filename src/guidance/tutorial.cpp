@@ -1,5 +1,6 @@
 #include "guidance/tutorial.h"
 
+#include "model/hand_sets.h"
 #include "model/layout.h"
 #include "model/tips.h"
 #include "table/placement.h"
@@ -79,20 +80,15 @@ void Tutorial::NextStep()
     }
 
     const bool forward = 2 * m_random.next() > 1;
-    int chosen = -1;
-    for (int i = 0; i < kHandSize && chosen < 0; ++i) {
-        const int slot = forward ? i : kPlayerSlots.last - i;
-        if (m_state.cards[slot].inHand() && m_state.fits(slot))
-            chosen = slot;
-    }
-    if (chosen < 0)
+    const SlotSet fitting = fittingSlots(m_state, Side::Player);
+    if (fitting == 0)
         return;  // nothing fits: there is no move to demonstrate
 
     tutorial.openingJustLaid = false;
     tutorial.demoComputerNext = true;
     stopTimer();
     tutorial.demoRunning = true;
-    MouseMv(chosen);
+    MouseMv(firstSlot(fitting, forward));
 }
 
 void Tutorial::MouseMv(int slot)

@@ -1,5 +1,6 @@
 #include "model/game_state.h"
 
+#include "model/hand_sets.h"
 #include "model/texts.h"
 
 namespace tilvora {
@@ -12,28 +13,13 @@ void GameState::setBanner(Banner shown, bool clickNext)
 
 bool GameState::NoMatchingCard(int from, int to) const
 {
-    // Every card is looked at, without an early return: which cards fit follows no pattern,
-    // so a branch per card (or one to leave the loop) would mostly be mispredicted.
-    const unsigned ends = (1u << activeNumber[kEnd0]) | (1u << activeNumber[kEnd1]);
-    unsigned matching = 0;
-    for (int slot = from; slot <= to; ++slot) {
-        const Card& card = cards[slot];
-        const unsigned held = 0u - static_cast<unsigned>(card.inHand());
-        matching |= ((1u << card.topNumber) | (1u << card.bottomNumber)) & held;
-    }
-    return (matching & ends) == 0;
+    return !anyFits(*this, SlotRange{from, to});
 }
 
 bool GameState::NoMatchingCard(Side side) const
 {
     const SlotRange range = slotsOf(side);
     return NoMatchingCard(range.first, range.last);
-}
-
-bool GameState::fits(int slot) const
-{
-    const Card& card = cards[slot];
-    return card.carries(activeNumber[kEnd0]) || card.carries(activeNumber[kEnd1]);
 }
 
 int GameState::cardsInHand(Side side) const

@@ -115,12 +115,10 @@ struct GameState {
     // Put up a banner: which one, and its words; `clickNext` asks for the tutorial's words.
     void setBanner(Banner shown, bool clickNext);
 
-    // NoMatchingCard: true when no card in hand in slots from..to carries either active number.
+    // NoMatchingCard: true when no card in hand in slots from..to carries either active number
+    // (fittingSlots of model/hand_sets.h names the cards that do).
     bool NoMatchingCard(int from, int to) const;
     bool NoMatchingCard(Side side) const;
-
-    // Whether the card fits at least one end (carries either active number).
-    bool fits(int slot) const;
 
     // The number of cards in hand in a side's slots.
     int cardsInHand(Side side) const;

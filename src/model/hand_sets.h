@@ -46,6 +46,21 @@ inline int highestSlot(SlotSet set)
     return 31 - std::countl_zero(set);
 }
 
+// The first slot of a set that is not empty, scanning upwards or downwards.
+inline int firstSlot(SlotSet set, bool upwards)
+{
+    return upwards ? lowestSlot(set) : highestSlot(set);
+}
+
+// The slot of a set with n of the set's slots below it; n is less than the set's count.
+inline int nthSlot(SlotSet set, int n)
+{
+    assert(n >= 0);
+    for (; n > 0; --n)
+        set &= set - 1;
+    return lowestSlot(set);
+}
+
 // Counted by halves of ever wider fields: without a popcount instruction in the baseline
 // x86-64 set, std::popcount is a library call.
 constexpr int slotCount(SlotSet set)
@@ -54,6 +69,51 @@ constexpr int slotCount(SlotSet set)
     set = (set & 0x33333333u) + ((set >> 2) & 0x33333333u);
     set = (set + (set >> 4)) & 0x0f0f0f0fu;
     return static_cast<int>((set * 0x01010101u) >> 24);
+}
+
+// ---- Which cards fit the line --------------------------------------------------------------
+// A card fits when it is in hand and carries a number an end of the line shows: only such a
+// card may be laid. The questions below all ask this one rule. Which cards fit follows no
+// pattern, so each looks at every card without a branch.
+
+// The numbers a card carries, or that the two ends show, bit n for number n.
+inline unsigned numbersOf(const Card& card)
+{
+    return (1u << card.topNumber) | (1u << card.bottomNumber);
+}
+inline unsigned endNumbers(const GameState& state)
+{
+    return (1u << state.activeNumber[kEnd0]) | (1u << state.activeNumber[kEnd1]);
+}
+
+// The slots of `range` whose card fits.
+inline SlotSet fittingSlots(const GameState& state, SlotRange range)
+{
+    const unsigned ends = endNumbers(state);
+    SlotSet fitting = 0;
+    for (int slot = range.first; slot <= range.last; ++slot) {
+        const Card& card = state.cards[slot];
+        const bool fits = card.inHand() & ((numbersOf(card) & ends) != 0);
+        fitting |= static_cast<SlotSet>(fits) << slot;
+    }
+    return fitting;
+}
+
+inline SlotSet fittingSlots(const GameState& state, Side side)
+{
+    return fittingSlots(state, slotsOf(side));
+}
+
+// Whether any card of `range` fits: the numbers held there, gathered, meet the ends' numbers
+// in one test rather than one a card.
+inline bool anyFits(const GameState& state, SlotRange range)
+{
+    unsigned held = 0;
+    for (int slot = range.first; slot <= range.last; ++slot) {
+        const Card& card = state.cards[slot];
+        held |= numbersOf(card) & (0u - static_cast<unsigned>(card.inHand()));
+    }
+    return (held & endNumbers(state)) != 0;
 }
 
 class HandSets {
@@ -72,6 +132,8 @@ public:
             m_doubles |= static_cast<SlotSet>(card.isDouble()) << slot;
             m_inHand |= static_cast<SlotSet>(card.inHand()) << slot;
         }
+        m_carryingAnEnd =
+            m_carrying[state.activeNumber[kEnd0]] | m_carrying[state.activeNumber[kEnd1]];
     }
 
     // The slots whose card carries n, in hand or laid; kNone gives the empty set.
@@ -82,11 +144,14 @@ public:
     SlotSet doubles() const { return m_doubles; }
     SlotSet inHand() const { return m_inHand; }
     SlotSet inHand(Side side) const { return m_inHand & slotSetOf(side); }
+    // fittingSlots(state, side), from the sets: a move that holds them asks it in two ANDs.
+    SlotSet fitting(Side side) const { return m_carryingAnEnd & inHand(side); }
 
 private:
     std::array<SlotSet, kNone + 1> m_carrying{};  // [kNone] stays empty
     SlotSet m_doubles = 0;
     SlotSet m_inHand = 0;
+    SlotSet m_carryingAnEnd = 0;  // the slots whose card carries a number an end shows
 };
 
 }  // namespace tilvora

@@ -1,6 +1,7 @@
 #include "sim/random_driver.h"
 
 #include "engine/controller.h"
+#include "model/hand_sets.h"
 #include "sim/self_play.h"
 #include "storage/results.h"
 #include "storage/settings.h"
@@ -269,14 +270,9 @@ EventResult Driver::send(Input input)
     Controller& c = *m_controller;
     switch (input) {
     case Input::DoubleClickFitting: {
-        const GameState& state = c.state();
-        int fitting[kHandSize];
-        int count = 0;
-        for (int slot = kPlayerSlots.first; slot <= kPlayerSlots.last; ++slot) {
-            if (state.cards[slot].inHand() && state.fits(slot))
-                fitting[count++] = slot;
-        }
-        const int slot = count > 0 ? fitting[below(count)] : below(kSlotCount);
+        const SlotSet fitting = fittingSlots(c.state(), Side::Player);
+        const int slot =
+            fitting != 0 ? nthSlot(fitting, below(slotCount(fitting))) : below(kSlotCount);
         note("dblclick " + std::to_string(slot));
         return c.doubleClick(slot);
     }

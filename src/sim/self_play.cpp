@@ -1,6 +1,7 @@
 #include "sim/self_play.h"
 
 #include "computer/computer_player.h"
+#include "model/hand_sets.h"
 #include "solver/game_position.h"
 #include "storage/results.h"
 #include "storage/settings.h"
@@ -118,25 +119,19 @@ int SelfPlay::choosePlayersCard()
 {
     const GameState& state = m_controller.state();
     switch (m_player) {
-    case PlayerKind::FirstFit:
+    case PlayerKind::FirstFit: {
         m_gapleAtEnd1 = false;
-        for (int slot = kPlayerSlots.first; slot <= kPlayerSlots.last; ++slot) {
-            if (state.cards[slot].inHand() && state.fits(slot))
-                return slot;
-        }
-        return -1;
+        const SlotSet fitting = fittingSlots(state, Side::Player);
+        return fitting == 0 ? -1 : lowestSlot(fitting);
+    }
     case PlayerKind::Random: {
-        int fitting[kHandSize];
-        int count = 0;
-        for (int slot = kPlayerSlots.first; slot <= kPlayerSlots.last; ++slot) {
-            if (state.cards[slot].inHand() && state.fits(slot))
-                fitting[count++] = slot;
-        }
-        if (count == 0)
+        const SlotSet fitting = fittingSlots(state, Side::Player);
+        if (fitting == 0)
             return -1;
         const std::uint64_t bits = m_playerRandom.nextBits();
         m_gapleAtEnd1 = (bits & 1) != 0;
-        return fitting[(bits >> 32) * static_cast<std::uint64_t>(count) >> 32];
+        const std::uint64_t count = static_cast<std::uint64_t>(slotCount(fitting));
+        return nthSlot(fitting, static_cast<int>((bits >> 32) * count >> 32));
     }
     case PlayerKind::Level1:
     case PlayerKind::Level2:

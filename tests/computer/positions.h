@@ -5,6 +5,7 @@
 
 #include "computer/computer_player.h"
 #include "model/game_state.h"
+#include "model/hand_sets.h"
 
 #include <algorithm>
 #include <cassert>
@@ -130,15 +131,10 @@ inline std::optional<GameState> randomComputerTurn(std::mt19937_64& rng, int pli
         if (ply >= plies && toMove == Side::Computer && !state.NoMatchingCard(Side::Computer))
             return state;
 
-        std::vector<int> fitting;
-        const SlotRange range = slotsOf(toMove);
-        for (int slot = range.first; slot <= range.last; ++slot) {
-            if (state.cards[slot].inHand() && state.fits(slot))
-                fitting.push_back(slot);
-        }
-        if (!fitting.empty()) {
-            std::uniform_int_distribution<std::size_t> pick(0, fitting.size() - 1);
-            const int slot = fitting[pick(rng)];
+        if (const SlotSet fitting = fittingSlots(state, toMove); fitting != 0) {
+            const auto count = static_cast<std::size_t>(slotCount(fitting));
+            std::uniform_int_distribution<std::size_t> pick(0, count - 1);
+            const int slot = nthSlot(fitting, static_cast<int>(pick(rng)));
             std::bernoulli_distribution toEnd1(0.5);
             if (!layCard(state, slot, toEnd1(rng)))
                 layCard(state, slot, false);

@@ -389,7 +389,7 @@ TEST(TutorialOpening, bothOpeningsOfARealDealLeadToADemonstration)
         controller.clickNext();
         EXPECT_TRUE(s.tutorial.demoRunning) << seed;
         EXPECT_LE(s.currentSlot, kPlayerSlots.last) << seed;
-        EXPECT_TRUE(s.cards[s.currentSlot].inHand() && s.fits(s.currentSlot)) << seed;
+        EXPECT_TRUE(testing::fitsTheLine(s, s.currentSlot)) << seed;
         EXPECT_EQ(controller.model().timer.interval, 60) << seed;
     }
     EXPECT_TRUE(seen[0]);

@@ -3,6 +3,7 @@
 // The first-fit player's choices, shared by every test that plays a game through.
 
 #include "model/game_state.h"
+#include "model/hand_sets.h"
 
 #include <optional>
 
@@ -11,11 +12,16 @@ namespace tilvora::testing {
 // The first card of the player's hand that fits an end.
 inline std::optional<int> firstFittingSlot(const GameState& state)
 {
-    for (int slot = kPlayerSlots.first; slot <= kPlayerSlots.last; ++slot) {
-        if (state.cards[slot].inHand() && state.fits(slot))
-            return slot;
-    }
-    return std::nullopt;
+    const SlotSet fitting = fittingSlots(state, Side::Player);
+    if (fitting == 0)
+        return std::nullopt;
+    return lowestSlot(fitting);
+}
+
+// Whether the card in slot is in hand and fits an end.
+inline bool fitsTheLine(const GameState& state, int slot)
+{
+    return (fittingSlots(state, ownerOf(slot)) & slotBit(slot)) != 0;
 }
 
 // A card of the player's hand that would make both ends show the same number.

@@ -463,7 +463,7 @@ void MainWindowTest::keyboardSelectsAndLaysACard()
                     Controller& controller = const_cast<Controller&>(probe.controller());
                     controller.keyPress('p');
                     const int t = controller.state().keyboardSlot;
-                    if (t <= kPlayerSlots.last && controller.state().fits(t) && !controller.model().gapleChoice.open)
+                    if (t <= kPlayerSlots.last && fitsTheLine(controller.state(), t) && !controller.model().gapleChoice.open)
                         return Position{seed, steps};
                 }
                 driver.advance();
