@@ -159,10 +159,7 @@ void Deal::discard00()
     const TwipPoint from = m_model.cards[slot].place;
     const TwipPoint opening = layout::tablePlace(layout::kOpeningColumn, layout::kOpeningPosition);
     m_model.cards[slot].place = opening;
-    if (m_effects.showsGlides() && !m_state.NoMatchingCard(Side::Player)) {
-        if (auto path = glidePath(from, opening); !path.empty())
-            m_effects.cardGlides(slot, path);
-    }
+    hintCardGlide(m_state, m_effects, slot, from, opening);
 
     m_state.endCardSlot = {slot, slot};
     m_model.cards[slot].topColour = Colour::Green;

@@ -107,12 +107,18 @@ bool layCard(GameState& state, WindowModel& model, Effects& effects, int slot,
     const Placement placement = Cocok(state, model, slot, end1Requested);
     if (!placement.laid)
         return false;
+    hintCardGlide(state, effects, slot, placement.from, placement.to);
+    return true;
+}
+
+void hintCardGlide(const GameState& state, Effects& effects, int slot, TwipPoint from,
+                   TwipPoint to)
+{
     // No glide when the player holds no card that fits the new ends.
     if (effects.showsGlides() && !state.NoMatchingCard(Side::Player)) {
-        if (auto path = glidePath(placement.from, placement.to); !path.empty())
+        if (auto path = glidePath(from, to); !path.empty())
             effects.cardGlides(slot, path);
     }
-    return true;
 }
 
 std::vector<TwipPoint> glidePath(TwipPoint from, TwipPoint to)

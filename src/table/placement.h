@@ -42,6 +42,11 @@ Placement Cocok(GameState& state, WindowModel& model, int slot, bool end1Request
 bool layCard(GameState& state, WindowModel& model, Effects& effects, int slot,
              bool end1Requested = false);
 
+// Hint the host that the card in slot glides from `from` to its place `to`, unless the player
+// holds no card that fits the line or the glide could not advance.
+void hintCardGlide(const GameState& state, Effects& effects, int slot, TwipPoint from,
+                   TwipPoint to);
+
 // The glide's places from `from` towards `to`, about a fifth of the horizontal distance a step,
 // the first at `from`. Empty when the horizontal distance is under 5 twips: the step could not
 // advance, so the card is put straight at its place.
