@@ -58,7 +58,7 @@ void BM_SeedSelfPlayGenerator(benchmark::State& bench)
 void BM_DealAndOpening(benchmark::State& bench)
 {
     tilvora::sim::QuietHost host;
-    tilvora::sim::MemoryStorage storage;
+    tilvora::MemoryStorage storage;
     GameRandom random;
     tilvora::Controller controller(host, storage, random, {}, {});
     controller.start();

@@ -43,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string scrambled = ScrambleCode(content);
     require(allDigits(scrambled) && scrambled.size() % 2 == 0, "scrambling gives digit pairs");
 
-    testing::MemoryStorage before;
+    MemoryStorage before;
     before.results = content;
     const std::optional<Statistics> old = readStatistics(before);
     require(old.has_value(), "a readable file gives statistics");
@@ -54,7 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     for (const RecordMode mode :
          {RecordMode::ClearCounts, RecordMode::CountWin, RecordMode::CountLoss}) {
-        testing::MemoryStorage storage;
+        MemoryStorage storage;
         storage.results = content;
         int messages = 0;
         RecordResult(storage, mode, [&](MessageId message) {

@@ -45,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     require(leadingNumber(content) >= 0, "a leading number is never negative");
 
     // The start-up: the results file is looked at first and left alone when it reads.
-    testing::MemoryStorage storage;
+    MemoryStorage storage;
     storage.settings = content;
     storage.results = "unchanged";
     const Settings applied = LoadSettings(storage, start);

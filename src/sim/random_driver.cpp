@@ -3,6 +3,7 @@
 #include "engine/controller.h"
 #include "model/hand_sets.h"
 #include "sim/self_play.h"
+#include "storage/memory_storage.h"
 #include "storage/results.h"
 #include "storage/settings.h"
 #include "table/placement.h"
@@ -27,10 +28,12 @@ struct Broken : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// The results file's win and loss counts, as the statistics window reads them.
-std::optional<std::pair<int, int>> countsIn(Storage& storage)
+// The win and loss counts of a results file's content, as the statistics window reads them.
+std::optional<std::pair<int, int>> countsIn(const std::optional<std::string>& content)
 {
-    const auto statistics = readStatistics(storage);
+    MemoryStorage file;
+    file.results = content;
+    const auto statistics = readStatistics(file);
     if (!statistics)
         return std::nullopt;
     return std::pair{leadingNumber(statistics->wins), leadingNumber(statistics->loses)};
@@ -38,18 +41,13 @@ std::optional<std::pair<int, int>> countsIn(Storage& storage)
 
 // Both files in memory, kept across program starts like the real ones; every write of the
 // results file is classed as a result, a clearing or the fresh file of a first start.
-class DriverStorage final : public Storage {
+class DriverStorage final : public MemoryStorage {
 public:
-    std::optional<std::string> readSettings() override { return m_settings; }
-    std::optional<std::string> readResults() override { return m_results; }
-    bool writeSettings(const std::string& content) override
+    bool writeResults(const std::string& content) override
     {
-        m_settings = content;
-        return true;
+        classify(content);
+        return MemoryStorage::writeResults(content);
     }
-    bool writeResults(const std::string& content) override;
-    // The results file as a previous run left it.
-    void preset(const std::string& content) { m_results = content; }
 
     int wins = 0;     // results recorded since the driver last looked
     int losses = 0;
@@ -57,26 +55,21 @@ public:
     std::string anomaly;  // a write that is none of the three
 
 private:
-    std::optional<std::string> m_settings;
-    std::optional<std::string> m_results;
+    void classify(const std::string& content);
 };
 
-bool DriverStorage::writeResults(const std::string& content)
+void DriverStorage::classify(const std::string& content)
 {
-    const std::optional<std::string> before = m_results;
-    m_results = content;
-    const auto after = countsIn(*this);
-    if (!before) {
+    const auto after = countsIn(content);
+    if (!results) {
         if (!after || after->first != 0 || after->second != 0)
             anomaly = "the fresh results file does not read as 0 and 0";
-        return true;
+        return;
     }
-    m_results = before;
-    const auto old = countsIn(*this);
-    m_results = content;
+    const auto old = countsIn(results);
     if (!after || !old) {
         anomaly = "the results file no longer reads";
-        return true;
+        return;
     }
     const auto [w0, l0] = *old;
     const auto [w1, l1] = *after;
@@ -92,7 +85,6 @@ bool DriverStorage::writeResults(const std::string& content)
     else
         anomaly = "the results went from " + std::to_string(w0) + "/" + std::to_string(l0)
                   + " to " + std::to_string(w1) + "/" + std::to_string(l1);
-    return true;
 }
 
 enum class Input {
@@ -254,9 +246,9 @@ void Driver::startProgram()
     if (below(6) == 0) {
         const int total = 995 + below(4);
         const int wins = below(total + 1);
-        m_storage.preset(ScrambleCode(PadZeros(std::to_string(wins), 3)
-                                      + PadZeros(std::to_string(total - wins), 3))
-                         + "\r\n");
+        m_storage.results = ScrambleCode(PadZeros(std::to_string(wins), 3)
+                                         + PadZeros(std::to_string(total - wins), 3))
+                            + "\r\n";
     }
     m_controller = std::make_unique<Controller>(*m_host, m_storage, m_game, ScreenMetrics{},
                                                 AppInfo{"https://tilvora.org/", "credit"});

@@ -37,20 +37,7 @@ std::uint64_t rotl(std::uint64_t x, int k)
 
 }  // namespace
 
-// ---- Files and generator ------------------------------------------------------------------
-
-bool MemoryStorage::writeSettings(const std::string& content)
-{
-    m_settings = content;
-    return true;
-}
-
-bool MemoryStorage::writeResults(const std::string& content)
-{
-    m_results = content;
-    ++m_resultsWrites;
-    return true;
-}
+// ---- Generator ----------------------------------------------------------------------------
 
 void GameRandom::seed(std::uint64_t value)
 {
@@ -156,7 +143,7 @@ bool SelfPlay::play(std::uint64_t runSeed, std::uint64_t index, Totals& totals)
     const std::uint64_t seed = gameSeed(runSeed, index);
     m_random.seed(seed);
     m_playerRandom.seed(seed ^ kPlayerStream);
-    const std::uint64_t writesBefore = m_storage.resultsWrites();
+    const std::uint64_t writesBefore = m_storage.resultsWrites;
     const auto fail = [&](const std::string& why) {
         m_error = "game " + std::to_string(index) + " (game seed " + std::to_string(seed)
                   + "): " + why;
@@ -211,8 +198,8 @@ bool SelfPlay::play(std::uint64_t runSeed, std::uint64_t index, Totals& totals)
         totals.mistakesSquared[side] += mistakes[side] * mistakes[side];
     }
 
-    if (m_storage.resultsWrites() != writesBefore + 1)
-        return fail("recorded " + std::to_string(m_storage.resultsWrites() - writesBefore)
+    if (m_storage.resultsWrites != writesBefore + 1)
+        return fail("recorded " + std::to_string(m_storage.resultsWrites - writesBefore)
                     + " results");
 
     ++totals.games;

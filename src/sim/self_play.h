@@ -6,6 +6,7 @@
 #include "engine/controller.h"
 #include "sim/options.h"
 #include "solver/solver.h"
+#include "storage/memory_storage.h"
 
 #include <atomic>
 #include <cstdint>
@@ -25,23 +26,6 @@ public:
     void openUrl(const std::string&) override {}
     void quit() override {}
     bool showsGlides() const override { return false; }
-};
-
-// Both files in memory, so that self-play never touches the user's own; counts the results
-// file's writes.
-class MemoryStorage final : public Storage {
-public:
-    std::optional<std::string> readSettings() override { return m_settings; }
-    std::optional<std::string> readResults() override { return m_results; }
-    bool writeSettings(const std::string& content) override;
-    bool writeResults(const std::string& content) override;
-
-    std::uint64_t resultsWrites() const { return m_resultsWrites; }
-
-private:
-    std::optional<std::string> m_settings;
-    std::optional<std::string> m_results;
-    std::uint64_t m_resultsWrites = 0;
 };
 
 // A generator whose whole state is set from one number in a few operations (xoshiro256**,
@@ -106,7 +90,7 @@ private:
 
     PlayerKind m_player;
     QuietHost m_host;
-    MemoryStorage m_storage;
+    MemoryStorage m_storage;  // the files in memory, never the user's own
     GameRandom m_random;        // the game's own generator: deal, computer, tutorial
     GameRandom m_playerRandom;  // the scripted player's draws, apart from the game's
     Controller m_controller;

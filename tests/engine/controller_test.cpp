@@ -11,7 +11,6 @@
 namespace tilvora {
 namespace {
 
-using testing::MemoryStorage;
 using testing::RecordingHost;
 
 struct GameRecord {

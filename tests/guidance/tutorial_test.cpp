@@ -349,7 +349,7 @@ TEST(TutorialOpening, bothOpeningsOfARealDealLeadToADemonstration)
     bool seen[2] = {false, false};  // the computer, the player held 0-0
     for (std::uint64_t seed = 1; seed <= 60 && !(seen[0] && seen[1]); ++seed) {
         RecordingHost host;
-        testing::MemoryStorage storage;
+        MemoryStorage storage;
         SeededRandom random(seed);
         Controller controller(host, storage, random, ScreenMetrics{}, AppInfo{});
         controller.start();
@@ -411,7 +411,7 @@ TEST(TutorialScreen, twelveTwipsPerPixelScalesEveryPointerPositionByOneAndAQuart
     std::vector<std::pair<int, int>> positions[2];
     for (int run = 0; run < 2; ++run) {
         RecordingHost host;
-        testing::MemoryStorage storage;
+        MemoryStorage storage;
         SeededRandom random(5);
         const double twipsPerPixel = run == 0 ? 15 : 12;
         Controller controller(host, storage, random, ScreenMetrics{11520, twipsPerPixel}, AppInfo{});

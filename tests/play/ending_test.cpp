@@ -232,7 +232,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(RestartMidGame, newGameResetsTheLineCountersCoversMarksAndLabels)
 {
     testing::RecordingHost host;
-    testing::MemoryStorage storage;
+    MemoryStorage storage;
     storage.settings = "2/2/99\r\n";
     SeededRandom random(7);
     Game game(host, storage, random, ScreenMetrics{}, AppInfo{});

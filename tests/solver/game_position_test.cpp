@@ -62,7 +62,7 @@ struct GameRecord {
 GameRecord playSolvedGame(Solver& solver, std::uint64_t seed, int computerLevel)
 {
     testing::RecordingHost host;
-    testing::MemoryStorage storage;
+    MemoryStorage storage;
     storage.settings = "1/" + std::to_string(computerLevel) + "/99\r\n";
     SeededRandom random(seed);
     Controller controller(host, storage, random, ScreenMetrics{}, AppInfo{});

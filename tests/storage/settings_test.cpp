@@ -1,5 +1,6 @@
 #include "storage/settings.h"
 
+#include "storage/memory_storage.h"
 #include "storage/results.h"
 #include "support/scratch_folder.h"
 
@@ -126,24 +127,32 @@ TEST(LoadSettingsTest, checksResultsFileAndLeavesAReadableOneAlone)
     }
 }
 
-// Records the order of the calls on the port.
-class RecordingStorage final : public Storage {
+// Records the order of the calls on the port; its writes fail.
+class RecordingStorage final : public MemoryStorage {
 public:
-    std::vector<std::string> calls;
-    std::optional<std::string> settings;
-    std::optional<std::string> results;
+    RecordingStorage() { writable = false; }
 
-    std::optional<std::string> readSettings() override { calls.push_back("readSettings"); return settings; }
-    std::optional<std::string> readResults() override { calls.push_back("readResults"); return results; }
+    std::vector<std::string> calls;
+
+    std::optional<std::string> readSettings() override
+    {
+        calls.push_back("readSettings");
+        return MemoryStorage::readSettings();
+    }
+    std::optional<std::string> readResults() override
+    {
+        calls.push_back("readResults");
+        return MemoryStorage::readResults();
+    }
     bool writeSettings(const std::string& content) override
     {
         calls.push_back("writeSettings " + content);
-        return false;
+        return MemoryStorage::writeSettings(content);
     }
     bool writeResults(const std::string& content) override
     {
         calls.push_back("writeResults " + content);
-        return false;
+        return MemoryStorage::writeResults(content);
     }
 };
 

@@ -1,14 +1,14 @@
 #pragma once
 
-// Test doubles for the core's ports: the host, the storage and the random generator.
+// Test doubles for the core's ports: the host and the random generator. The files in memory
+// are the core's own MemoryStorage, whose writes can be made to fail.
 
 #include "model/host.h"
 #include "model/random.h"
-#include "storage/storage.h"
+#include "storage/memory_storage.h"
 
 #include <deque>
 #include <functional>
-#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -47,28 +47,6 @@ struct RecordingHost final : Host {
     void cardGlides(int slot, const std::vector<TwipPoint>& path) override
     {
         glides.emplace_back(slot, path);
-    }
-};
-
-// Both files in memory; a missing value is a file that cannot be read.
-struct MemoryStorage final : Storage {
-    std::optional<std::string> settings;
-    std::optional<std::string> results;
-    bool writable = true;
-
-    std::optional<std::string> readSettings() override { return settings; }
-    std::optional<std::string> readResults() override { return results; }
-    bool writeSettings(const std::string& content) override
-    {
-        if (writable)
-            settings = content;
-        return writable;
-    }
-    bool writeResults(const std::string& content) override
-    {
-        if (writable)
-            results = content;
-        return writable;
     }
 };
 

@@ -48,7 +48,7 @@ TEST(HomePage, onlyWebAddressesAreOpened)
 {
     for (const char* address : {"file:///etc/passwd", "javascript:alert(1)", "http://", ""}) {
         testing::RecordingHost host;
-        testing::MemoryStorage storage;
+        MemoryStorage storage;
         SeededRandom random(1);
         Controller controller(host, storage, random, ScreenMetrics{}, AppInfo{address, ""});
         controller.start();
