@@ -22,11 +22,6 @@ int rarestNumber(const ComputerAnalysis& analysis, int skip)
 
 // The counts and searches below are set operations on HandSets: which cards are in hand follows
 // no pattern a processor could predict, and these run on every level-2 move.
-PlayerDoubles playerDoubles(const GameState& state)
-{
-    return playerDoubles(HandSets(state));
-}
-
 PlayerDoubles playerDoubles(const HandSets& sets)
 {
     const SlotSet doubles = sets.doubles() & sets.inHand(Side::Player);
@@ -34,11 +29,6 @@ PlayerDoubles playerDoubles(const HandSets& sets)
     for (int n = 0; n < ComputerAnalysis::kNumberCount; ++n)
         held[n] = (doubles & sets.carrying(n)) != 0;
     return held;
-}
-
-void CountNumbers(const GameState& state, ComputerAnalysis& analysis)
-{
-    CountNumbers(HandSets(state), analysis);
 }
 
 void CountNumbers(const HandSets& sets, ComputerAnalysis& analysis)
@@ -57,11 +47,6 @@ void PickRareNumbers(ComputerAnalysis& analysis)
     analysis.rareNumber[1] = rarestNumber(analysis, analysis.rareNumber[0]);
 }
 
-void FindLarangan(const GameState& state, ComputerAnalysis& analysis)
-{
-    FindLarangan(HandSets(state), analysis);
-}
-
 void FindLarangan(const HandSets& sets, ComputerAnalysis& analysis)
 {
     analysis.larangan = kNone;
@@ -72,11 +57,6 @@ void FindLarangan(const HandSets& sets, ComputerAnalysis& analysis)
             return;
         }
     }
-}
-
-bool HitungGaple(const GameState& state, const ComputerAnalysis& analysis)
-{
-    return HitungGaple(state, HandSets(state), analysis);
 }
 
 bool HitungGaple(const GameState& state, const HandSets& sets, const ComputerAnalysis& analysis)
@@ -97,28 +77,11 @@ bool HitungGaple(const GameState& state, const HandSets& sets, const ComputerAna
     return computerSum > state.sumInHand(Side::Player);
 }
 
-void DangerFromActiveDouble(const GameState& state, ComputerAnalysis& analysis, int v)
-{
-    DangerFromActiveDouble(state, analysis, v, playerDoubles(state));
-}
-
 void DangerFromActiveDouble(const GameState& state, ComputerAnalysis& analysis, int v,
                             const PlayerDoubles& doubles)
 {
     const bool active = v == state.activeNumber[kEnd0] || v == state.activeNumber[kEnd1];
     if (active && doubles[v])
-        analysis.bahaya = v;
-}
-
-void DangerFromCardDouble(const GameState& state, ComputerAnalysis& analysis, int v, int slot)
-{
-    DangerFromCardDouble(state, analysis, v, slot, playerDoubles(state));
-}
-
-void DangerFromCardDouble(const GameState& state, ComputerAnalysis& analysis, int v, int slot,
-                          const PlayerDoubles& doubles)
-{
-    if (state.cards[slot].carries(v) && doubles[v])
         analysis.bahaya = v;
 }
 

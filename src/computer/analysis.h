@@ -33,11 +33,9 @@ struct ComputerAnalysis {
 // Which numbers the player holds the double of, in hand. The player's hand stands still while
 // the computer chooses, so a move reads it once.
 using PlayerDoubles = std::array<bool, ComputerAnalysis::kNumberCount>;
-PlayerDoubles playerDoubles(const GameState& state);
 PlayerDoubles playerDoubles(const HandSets& sets);
 
 // CountNumbers: fills playerNumberCount and tableNumberCount afresh.
-void CountNumbers(const GameState& state, ComputerAnalysis& analysis);
 void CountNumbers(const HandSets& sets, ComputerAnalysis& analysis);
 
 // PickRareNumbers: rareNumber[0] = the number with the lowest playerNumberCount, rareNumber[1]
@@ -46,26 +44,17 @@ void PickRareNumbers(ComputerAnalysis& analysis);
 
 // FindLarangan: larangan = the highest number with exactly five non-double cards on the table
 // of which the computer holds a card in hand, or kNone. Needs CountNumbers first.
-void FindLarangan(const GameState& state, ComputerAnalysis& analysis);
 void FindLarangan(const HandSets& sets, ComputerAnalysis& analysis);
 
 // HitungGaple ("count the gaple"): true when an end shows larangan, the computer holds the card
 // joining the two active numbers (the first such in slot order), and after laying it the
 // computer's hand sum would still exceed the player's.
-bool HitungGaple(const GameState& state, const ComputerAnalysis& analysis);
 bool HitungGaple(const GameState& state, const HandSets& sets, const ComputerAnalysis& analysis);
 
 // DangerFromActiveDouble: bahaya = v when the player holds v-v and an end shows v; otherwise
 // bahaya is left as it is.
-void DangerFromActiveDouble(const GameState& state, ComputerAnalysis& analysis, int v);
 void DangerFromActiveDouble(const GameState& state, ComputerAnalysis& analysis, int v,
                             const PlayerDoubles& doubles);
-
-// DangerFromCardDouble: bahaya = v when the player holds v-v and the card in slot carries v;
-// otherwise bahaya is left as it is.
-void DangerFromCardDouble(const GameState& state, ComputerAnalysis& analysis, int v, int slot);
-void DangerFromCardDouble(const GameState& state, ComputerAnalysis& analysis, int v, int slot,
-                          const PlayerDoubles& doubles);
 
 // SecondDanger: goes through the player's slots in order; bahaya2 takes the number of a
 // player's double in hand that the card in slot carries and that differs from bahaya, and the

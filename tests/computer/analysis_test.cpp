@@ -3,6 +3,7 @@
 
 #include "computer/analysis.h"
 #include "computer/positions.h"
+#include "computer/state_analysis.h"
 
 #include <gtest/gtest.h>
 

@@ -5,6 +5,7 @@
 
 #include "computer/analysis.h"
 #include "computer/computer_player.h"
+#include "computer/state_analysis.h"
 
 #include <array>
 #include <optional>

@@ -4,6 +4,7 @@
 #include "computer/computer_player.h"
 #include "computer/card_by_card_rules.h"
 #include "computer/positions.h"
+#include "computer/state_analysis.h"
 
 #include <gtest/gtest.h>
 
