@@ -2,6 +2,7 @@
 // screen setting taken is in 70..99 and writes back to the same settings, and the start-up
 // keeps a file that reads and writes the initial one over any other.
 
+#include "model/whole_number.h"
 #include "require.h"
 #include "storage/settings.h"
 #include "support/fakes.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-// A whole number read from text that comes from outside (a command line, a typed value): the
-// whole text must be the number and fit T, or there is none.
+// Whole numbers read from text: strictly from text that comes from outside (a command line, a
+// typed value), leniently from the game's own files.
 
 #include <charconv>
 #include <optional>
@@ -10,6 +10,7 @@
 
 namespace tilvora {
 
+// The whole text must be the number and fit T, or there is none.
 template <typename T>
 std::optional<T> wholeNumber(std::string_view text)
 {
@@ -22,5 +23,9 @@ std::optional<T> wholeNumber(std::string_view text)
         return std::nullopt;
     return value;
 }
+
+// A numeric conversion as the game's files are read: the leading digits as a number, 0 when
+// there are none (saturating at the largest int).
+int leadingNumber(std::string_view text);
 
 }  // namespace tilvora

@@ -2,10 +2,10 @@
 
 #include "engine/controller.h"
 #include "model/hand_sets.h"
+#include "model/whole_number.h"
 #include "sim/self_play.h"
 #include "storage/memory_storage.h"
 #include "storage/results.h"
-#include "storage/settings.h"
 #include "table/placement.h"
 
 #include <array>

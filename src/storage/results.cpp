@@ -1,6 +1,6 @@
 #include "storage/results.h"
 
-#include "storage/settings.h"
+#include "model/whole_number.h"
 
 #include <algorithm>
 #include <array>

@@ -1,8 +1,7 @@
 #include "storage/settings.h"
 
+#include "model/whole_number.h"
 #include "storage/results.h"
-
-#include <climits>
 
 namespace tilvora {
 
@@ -28,19 +27,6 @@ ComputerLevel computerLevelFrom(char character)
 }
 
 }  // namespace
-
-int leadingNumber(std::string_view text)
-{
-    long long value = 0;
-    for (const char character : text) {
-        if (character < '0' || character > '9')
-            break;
-        value = value * 10 + (character - '0');
-        if (value > INT_MAX)
-            return INT_MAX;
-    }
-    return static_cast<int>(value);
-}
 
 LoadedSettings parseSettings(const std::optional<std::string>& content, Settings start)
 {

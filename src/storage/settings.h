@@ -38,10 +38,6 @@ std::string formatSettings(PlayerLevel playerLevel, ComputerLevel computerLevel,
 // The content written afresh when the file cannot be read at start-up.
 inline constexpr std::string_view kInitialSettings = "1/1/99\r\n";
 
-// A numeric conversion of text: the leading digits as a number, 0 when there are none
-// (saturating at the largest int).
-int leadingNumber(std::string_view text);
-
 // LoadSettings as the program start runs it: CheckResultsFile first, then the settings file;
 // on failure the file is written afresh with "1/1/99". Returns what applies.
 Settings LoadSettings(Storage& storage, Settings start = {});

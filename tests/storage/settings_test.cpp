@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <climits>
 #include <string>
 #include <vector>
 
@@ -224,23 +223,6 @@ TEST(SaveSettingsTest, reportsAFailedWrite)
     ::testing::internal::CaptureStderr();
     EXPECT_FALSE(SaveSettings(storage, PlayerLevel::Level2, ComputerLevel::Level2, 99));
     ::testing::internal::GetCapturedStderr();
-}
-
-// The numeric conversion takes the leading digits only.
-TEST(LeadingNumberTest, takesLeadingDigits)
-{
-    struct Row {
-        std::string text;
-        int value;
-    };
-    const Row rows[] = {
-        {"85", 85}, {"7\r", 7}, {"", 0}, {"x9", 0}, {" 8", 0}, {"007", 7},
-        {"12ab34", 12}, {"-5", 0}, {"99999999999999999999", INT_MAX},
-    };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.text);
-        EXPECT_EQ(leadingNumber(row.text), row.value);
-    }
 }
 
 }  // namespace
