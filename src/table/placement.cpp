@@ -92,7 +92,7 @@ Placement Cocok(GameState& state, WindowModel& model, int slot, bool end1Request
     state.cardWasLaid = true;
     card.cardState = CardState::OnTable;
 
-    Placement placement{true, end, model.cards[slot].place,
+    Placement placement{true, model.cards[slot].place,
                         layout::tablePlace(place.column, place.position)};
     model.cards[slot].place = placement.to;
     state.endCardSlot[end] = slot;

@@ -26,7 +26,6 @@ ArmPlace armPlace(int end, int n);
 
 struct Placement {
     bool laid = false;
-    int end = kEnd0;
     TwipPoint from;  // the card's place before it was laid
     TwipPoint to;
 };

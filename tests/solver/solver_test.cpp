@@ -217,16 +217,17 @@ TEST(SolverRules, movesLayAsTheGamesPlacementLaysThem)
             for (bool requestEnd1 : {false, true}) {
                 GameState copy = state;
                 WindowModel model;
-                const Placement placement = Cocok(copy, model, slot, requestEnd1);
-                if (!placement.laid)
+                if (!Cocok(copy, model, slot, requestEnd1).laid)
                     continue;
+                // Cocok lengthens the arm of the end it lays the card at.
+                const int end = copy.armLength[kEnd0] != state.armLength[kEnd0] ? kEnd0 : kEnd1;
                 const Card& card = state.cards[slot];
                 const int index = cardIndex(card.topNumber, card.bottomNumber);
-                laidByGame.insert({index, placement.end});
-                const SolverPosition next = afterMove(p, {index, placement.end});
+                laidByGame.insert({index, end});
+                const SolverPosition next = afterMove(p, {index, end});
                 EXPECT_EQ(next, solverPosition(copy, other))
                     << describe(p) << ", card " << card.topNumber << '-' << card.bottomNumber
-                    << " at end " << placement.end;
+                    << " at end " << end;
             }
         }
         std::set<std::pair<int, int>> solverMoves;

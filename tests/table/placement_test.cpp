@@ -78,7 +78,6 @@ TEST_F(CocokTest, firstCardAtEndZeroIsTurnedSoItsMatchingNumberTouchesTheLine)
 {
     const Placement placement = lay(0, 4);
     ASSERT_TRUE(placement.laid);
-    EXPECT_EQ(placement.end, kEnd0);
     EXPECT_EQ(placement.to, (TwipPoint{6840, 4560}));
     EXPECT_EQ(model.cards[3].place, placement.to);
     EXPECT_EQ(placement.from, layout::handPlace(3));
@@ -125,7 +124,7 @@ TEST_F(CocokTest, endOneDescendsTheCentreColumnWithTheMatchingNumberOnTop)
 {
     state.activeNumber = {2, 6};
     const Placement placement = lay(1, 6);
-    EXPECT_EQ(placement.end, kEnd1);
+    EXPECT_EQ(state.endCardSlot[kEnd1], 3);
     EXPECT_EQ(placement.to, (TwipPoint{6840, 5520}));
     EXPECT_EQ(state.cards[3].topNumber, 6);
     EXPECT_EQ(state.activeNumber[kEnd1], 1);
@@ -149,11 +148,13 @@ TEST_F(CocokTest, cornersMoveTheirConnectorOntoTheTable)
 TEST_F(CocokTest, endOneRequestSteersItsCardAndRefusesCardsThatFitOnlyEndZero)
 {
     state.activeNumber = {2, 5};
-    EXPECT_EQ(lay(2, 5).end, kEnd0);
+    lay(2, 5);
+    EXPECT_EQ(state.endCardSlot[kEnd0], 3);
     EXPECT_TRUE(state.cardWasLaid);
 
     state.activeNumber = {2, 5};
-    EXPECT_EQ(lay(5, 2, 4, true).end, kEnd1);
+    lay(5, 2, 4, true);
+    EXPECT_EQ(state.endCardSlot[kEnd1], 4);
 
     state.activeNumber = {2, 5};
     const GameState before = state;
@@ -165,9 +166,11 @@ TEST_F(CocokTest, endOneRequestSteersItsCardAndRefusesCardsThatFitOnlyEndZero)
     EXPECT_EQ(state.activeNumber, before.activeNumber);
 
     state.activeNumber = {2, 6};
-    EXPECT_EQ(lay(2, 6, 6, true).end, kEnd1);
+    lay(2, 6, 6, true);
+    EXPECT_EQ(state.endCardSlot[kEnd1], 6);
     ASSERT_EQ(state.activeNumber, (std::array<int, 2>{2, 2}));
-    EXPECT_EQ(lay(2, 1, 7).end, kEnd0);
+    lay(2, 1, 7);
+    EXPECT_EQ(state.endCardSlot[kEnd0], 7);
 }
 
 TEST_F(CocokTest, doubleKeepsItsNumbersAndTheEndKeepsItsNumber)
