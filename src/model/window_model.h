@@ -116,8 +116,8 @@ struct WindowModel {
                                         layout::kConnectorParking[1]};  // hubung ("join")
     TimerView timer;  // jam
 
-    bool discardShown = true;  // mulai, zero-size; hidden once a game has ended
-    std::string discardCaption{texts::kDiscard};
+    // mulai, zero-size, its caption always texts::kDiscard; hidden once a game has ended
+    bool discardShown = true;
     Focus focus = Focus::Mulai;
     bool mainEnabled = true;  // false while the pass notice or the statistics window is open
     GapleChoiceView gapleChoice;

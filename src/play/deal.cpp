@@ -169,7 +169,6 @@ void Deal::discard00()
     m_state.cardWasLaid = true;
     m_state.cards[slot].coverShown = false;
 
-    m_model.discardCaption = texts::kDiscard;
     m_model.focus = Focus::Mulai;
 
     if (ownerOf(slot) == Side::Computer) {

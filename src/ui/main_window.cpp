@@ -601,7 +601,6 @@ void MainWindow::renderTable()
     for (QPushButton* button : {m_right, m_left, m_cancel})
         button->setVisible(choice.open);
 
-    m_discard->setText(QString::fromStdString(model.discardCaption));
     m_discard->setVisible(model.discardShown);
     m_keyCatcher->setVisible(true);
 
