@@ -138,8 +138,6 @@ public:
 
     // The slots whose card carries n, in hand or laid; kNone gives the empty set.
     SlotSet carrying(int number) const { return m_carrying[number]; }
-    // The slots in hand whose card carries n.
-    SlotSet inHandCarrying(int number) const { return m_carrying[number] & m_inHand; }
     // The slots whose card is a double, in hand or laid.
     SlotSet doubles() const { return m_doubles; }
     SlotSet inHand() const { return m_inHand; }

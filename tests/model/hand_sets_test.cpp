@@ -30,7 +30,7 @@ TEST(HandSetsTest, splitsTheCardsByNumberHandAndDouble)
                                    {27, {4, 6, CardState::InHand, false}}}));
 
     EXPECT_EQ(sets.carrying(2), slotBit(0) | slotBit(13) | slotBit(14));
-    EXPECT_EQ(sets.inHandCarrying(2), slotBit(0) | slotBit(14));
+    EXPECT_EQ(sets.carrying(2) & sets.inHand(), slotBit(0) | slotBit(14));
     EXPECT_EQ(sets.carrying(5), slotBit(0) | slotBit(3));
     EXPECT_EQ(sets.carrying(6), slotBit(14) | slotBit(27));
     EXPECT_EQ(sets.carrying(3), 0u);
