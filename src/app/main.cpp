@@ -68,7 +68,7 @@ int main(int argc, char* argv[])
         std::cerr << tilvora::app::unknownArgumentLine(argv[1]) << std::flush;
         return tilvora::app::kExitUsage;
     }
-    QApplication::setApplicationName(tilvora::ui::text(tilvora::texts::kMainTitle));
+    QApplication::setApplicationName(tilvora::ui::translated(tilvora::texts::kMainTitle));
     // Shells find the launcher, and its icon, by this name.
     QGuiApplication::setDesktopFileName(tilvora::ui::kAppId);
 

@@ -38,8 +38,8 @@ void writeHand(std::ostringstream& out, const Controller& controller, Side side)
 {
     const GameState& state = controller.state();
     const SlotRange range = slotsOf(side);
-    out << "  " << (side == Side::Player ? texts::kYourCards : texts::kComputersCards) << ": "
-        << texts::kRestOfCard << ' ' << state.cardsLeft[side] << ", " << texts::kNoOfPass << ' '
+    out << "  " << (side == Side::Player ? texts::tr(texts::kYourCards) : texts::tr(texts::kComputersCards)) << ": "
+        << texts::tr(texts::kRestOfCard) << ' ' << state.cardsLeft[side] << ", " << texts::tr(texts::kNoOfPass) << ' '
         << state.passCount[side] << "\n   ";
     bool any = false;
     for (int slot = range.first; slot <= range.last; ++slot) {
@@ -75,13 +75,13 @@ std::string tableText(const Controller& controller)
     const WindowModel& model = controller.model();
     std::ostringstream out;
 
-    out << "  " << withoutAccessKey(texts::kMenuPlayerLevel) << ' '
-        << levelNumber(model.playerLevel) << ", " << withoutAccessKey(texts::kMenuComputerLevel)
+    out << "  " << withoutAccessKey(texts::tr(texts::kMenuPlayerLevel)) << ' '
+        << levelNumber(model.playerLevel) << ", " << withoutAccessKey(texts::tr(texts::kMenuComputerLevel))
         << ' ' << levelNumber(model.computerLevel) << "\n";
     writeHand(out, controller, Side::Computer);
 
-    out << "  Table: active numbers " << state.activeNumber[kEnd0] << " (" << texts::kRightTop
-        << ") and " << state.activeNumber[kEnd1] << " (" << texts::kLeftBottom << ")\n   ";
+    out << "  Table: active numbers " << state.activeNumber[kEnd0] << " (" << texts::tr(texts::kRightTop)
+        << ") and " << state.activeNumber[kEnd1] << " (" << texts::tr(texts::kLeftBottom) << ")\n   ";
     bool any = false;
     for (const int slot : model.stacking) {
         if (state.cards[slot].inHand() || !model.cards[slot].shown)
@@ -100,10 +100,10 @@ std::string tableText(const Controller& controller)
     if (model.bannerShown)
         out << "  Banner: " << state.statusText << "\n";
     if (model.endLabels.shown) {
-        out << "  " << texts::kYouHave << ' ' << state.handSum.player << "  " << texts::kComputerHas
+        out << "  " << texts::tr(texts::kYouHave) << ' ' << state.handSum.player << "  " << texts::tr(texts::kComputerHas)
             << ' ' << state.handSum.computer;
         if (model.endLabels.deadlockShown)
-            out << "  " << texts::kDeadlock;
+            out << "  " << texts::tr(texts::kDeadlock);
         if (!model.endLabels.result.empty())
             out << "  " << model.endLabels.result;
         out << "\n";
@@ -114,7 +114,7 @@ std::string tableText(const Controller& controller)
         out << "  The screen option panel is open at " << model.screenSetting
             << " (scroll V, click screen-ok)\n";
     if (model.statistics.shown)
-        out << "  " << texts::kStatisticsTitle << ": wins " << model.statistics.wins << " (" << model.statistics.pwins
+        out << "  " << texts::tr(texts::kStatisticsTitle) << ": wins " << model.statistics.wins << " (" << model.statistics.pwins
             << "), loses " << model.statistics.loses << " (" << model.statistics.ploses
             << ") (click stats-ok)\n";
     if (model.infoWindow.shown && !model.infoWindow.okShown)

@@ -74,7 +74,7 @@ void Tutorial::NextStep()
     // The computer's move is due, or its timed answer to the player's 0-0 card has not come
     // yet: it comes now, before any move of the player's is shown.
     if (tutorial.demoComputerNext || m_state.computerReplyPending) {
-        m_state.tipText += tips::kComputerHasMoved;
+        tips::appendComputerHasMoved(m_state.tipText);
         m_turns.komputer();
         return;
     }

@@ -3,7 +3,9 @@
 // Every text the system shows, defined once: window titles, captions, button captions, menu
 // entries, messages, banners and end-of-game and statistics labels. Both front ends read them
 // from here; the tips are composed in model/tips.h. A "&" in a caption marks the access key.
+// Each is an English message id (model/catalogue.h): whoever shows one shows texts::tr of it.
 
+#include "model/catalogue.h"
 #include "model/types.h"
 
 #include <string>
@@ -13,31 +15,31 @@ namespace tilvora::texts {
 
 // ---- Window titles ------------------------------------------------------------------------
 
-inline constexpr std::string_view kMainTitle = "Tilvora";     // mejautama
-inline constexpr std::string_view kMessageTitle = "Tilvora";  // every message box
-inline constexpr std::string_view kAboutTitle = "About this program";
-inline constexpr std::string_view kTipsTitle = "Tips of Game";  // the tips and the pass notice
-inline constexpr std::string_view kStatisticsTitle = "Game Statistics";
+inline constexpr std::string_view kMainTitle = N_("Tilvora");     // mejautama
+inline constexpr std::string_view kMessageTitle = N_("Tilvora");  // every message box
+inline constexpr std::string_view kAboutTitle = N_("About this program");
+inline constexpr std::string_view kTipsTitle = N_("Tips of Game");  // the tips and the pass notice
+inline constexpr std::string_view kStatisticsTitle = N_("Game Statistics");
 
 // ---- Menus --------------------------------------------------------------------------------
 
-inline constexpr std::string_view kMenuFile = "&File";
-inline constexpr std::string_view kMenuPlayerLevel = "&Player Level";
-inline constexpr std::string_view kMenuPlayerLevel1 = "Level 1";
-inline constexpr std::string_view kMenuPlayerLevel2 = "Level 2";
-inline constexpr std::string_view kMenuComputerLevel = "&Computer Level";
-inline constexpr std::string_view kMenuComputerLevel1 = "Level &1";
-inline constexpr std::string_view kMenuComputerLevel2 = "Level &2";
+inline constexpr std::string_view kMenuFile = N_("&File");
+inline constexpr std::string_view kMenuPlayerLevel = N_("&Player Level");
+inline constexpr std::string_view kMenuPlayerLevel1 = N_("Level 1");
+inline constexpr std::string_view kMenuPlayerLevel2 = N_("Level 2");
+inline constexpr std::string_view kMenuComputerLevel = N_("&Computer Level");
+inline constexpr std::string_view kMenuComputerLevel1 = N_("Level &1");
+inline constexpr std::string_view kMenuComputerLevel2 = N_("Level &2");
 inline constexpr std::string_view kMenuComputerLevel3 = "Level &3";
-inline constexpr std::string_view kMenuNewGame = "&New Game";
-inline constexpr std::string_view kMenuStatistics = "&Statistics";
-inline constexpr std::string_view kMenuExit = "&Exit";
-inline constexpr std::string_view kMenuHelp = "&Help";
-inline constexpr std::string_view kMenuAbout = "&About";
-inline constexpr std::string_view kMenuTips = "&Tips of Game";
-inline constexpr std::string_view kMenuHomepage = "&Go to Homepage";
-inline constexpr std::string_view kMenuScreen = "Screen&Option";  // on the bar and under Help
-inline constexpr std::string_view kMenuHowTo = "HowTo&Play";
+inline constexpr std::string_view kMenuNewGame = N_("&New Game");
+inline constexpr std::string_view kMenuStatistics = N_("&Statistics");
+inline constexpr std::string_view kMenuExit = N_("&Exit");
+inline constexpr std::string_view kMenuHelp = N_("&Help");
+inline constexpr std::string_view kMenuAbout = N_("&About");
+inline constexpr std::string_view kMenuTips = N_("&Tips of Game");
+inline constexpr std::string_view kMenuHomepage = N_("&Go to Homepage");
+inline constexpr std::string_view kMenuScreen = N_("Screen&Option");  // on the bar and under Help
+inline constexpr std::string_view kMenuHowTo = N_("HowTo&Play");
 inline constexpr std::string_view kMenuBestMove = "&Best Move";
 inline constexpr std::string_view kMenuReview = "&Review Last Game";
 
@@ -61,73 +63,79 @@ inline constexpr std::string_view kReviewWouldHaveKept = " would have kept the w
 
 // ---- The table's captions -----------------------------------------------------------------
 
-inline constexpr std::string_view kRestOfCard = "Rest of Card";  // Label1(0), Label1(1)
-inline constexpr std::string_view kNoOfPass = "No. of Pass";     // Label1(2), Label1(3)
-inline constexpr std::string_view kComputersCards = "Computer's Cards";  // Label7(0)
-inline constexpr std::string_view kYourCards = "Your Cards";             // Label7(1)
+inline constexpr std::string_view kRestOfCard = N_("Rest of Card");  // Label1(0), Label1(1)
+inline constexpr std::string_view kNoOfPass = N_("No. of Pass");     // Label1(2), Label1(3)
+inline constexpr std::string_view kComputersCards = N_("Computer's Cards");  // Label7(0)
+inline constexpr std::string_view kYourCards = N_("Your Cards");             // Label7(1)
 
 // akhir(0..2): the deadlock line and the captions of the two hand sums.
-inline constexpr std::string_view kDeadlock = "DEADLOCK!";
-inline constexpr std::string_view kYouHave = "You Have:";
-inline constexpr std::string_view kComputerHas = "Computer Has:";
+inline constexpr std::string_view kDeadlock = N_("DEADLOCK!");
+inline constexpr std::string_view kYouHave = N_("You Have:");
+inline constexpr std::string_view kComputerHas = N_("Computer Has:");
 // akhir(5), the result line.
-inline constexpr std::string_view kYouWin = "You win";
-inline constexpr std::string_view kYouLose = "You lose";
+inline constexpr std::string_view kYouWin = N_("You win");
+inline constexpr std::string_view kYouLose = N_("You lose");
 
 // ---- Buttons ------------------------------------------------------------------------------
 
-inline constexpr std::string_view kRightTop = "Right/Top";      // kanan
-inline constexpr std::string_view kLeftBottom = "Left/Bottom";  // kiri
-inline constexpr std::string_view kCancel = "Cancel";           // canc
-inline constexpr std::string_view kGapleButtonPrefix = "Gaple  ";  // then the number it makes
-inline constexpr std::string_view kDiscard = "Discard";         // mulai
-inline constexpr std::string_view kNext = "NEXT >";             // cmdHow
-inline constexpr std::string_view kStop = "Stop";               // cmdCL
-inline constexpr std::string_view kOk = "OK";                   // ctrcom, cmdscreen, tutuprec
-inline constexpr std::string_view kClear = "Clear";             // hapusrec
+inline constexpr std::string_view kRightTop = N_("Right/Top");      // kanan
+inline constexpr std::string_view kLeftBottom = N_("Left/Bottom");  // kiri
+inline constexpr std::string_view kCancel = N_("Cancel");           // canc
+// TRANSLATORS: {1} is the number that both ends show once the button is pressed.
+inline constexpr std::string_view kGapleButton = N_("Gaple  {1}");
+inline constexpr std::string_view kDiscard = N_("Discard");         // mulai
+inline constexpr std::string_view kNext = N_("NEXT >");             // cmdHow
+inline constexpr std::string_view kStop = N_("Stop");               // cmdCL
+inline constexpr std::string_view kOk = N_("OK");                   // ctrcom, cmdscreen, tutuprec
+inline constexpr std::string_view kClear = N_("Clear");             // hapusrec
 
 // ---- The tutorial's and the screen option panel's labels ----------------------------------
 
-inline constexpr std::string_view kTutorialHint = " Click NEXT to go to the following step";
-inline constexpr std::string_view kTipsPointer = "See Tips of Game for Help";  // gttip
-inline constexpr std::string_view kScreenControl = "SCREEN CONTROL";
-inline constexpr std::string_view kScreenMinMax = "    Min                 Max      ";
+inline constexpr std::string_view kTutorialHint = N_(" Click NEXT to go to the following step");
+inline constexpr std::string_view kTipsPointer = N_("See Tips of Game for Help");  // gttip
+inline constexpr std::string_view kScreenControl = N_("SCREEN CONTROL");
+inline constexpr std::string_view kScreenMinMax = N_("    Min                 Max      ");
 
 // ---- The information window ---------------------------------------------------------------
 
-inline constexpr std::string_view kLinkPrefix = "Click:  ";  // before the home page address
+// TRANSLATORS: {1} is the home page address.
+inline constexpr std::string_view kLink = N_("Click:  {1}");
 inline constexpr std::string_view kEmblemZero = "0";
-inline constexpr std::string_view kEmblemGaple = "Gaple";
+inline constexpr std::string_view kEmblemGaple = N_("Gaple");
 
 // ---- The statistics window ----------------------------------------------------------------
 
-inline constexpr std::string_view kWon = "Won:";    // Label2
-inline constexpr std::string_view kLost = "Lost:";  // Label3
+inline constexpr std::string_view kWon = N_("Won:");    // Label2
+inline constexpr std::string_view kLost = N_("Lost:");  // Label3
 inline constexpr std::string_view kNoCount = "0";
 inline constexpr std::string_view kNoShare = "0%";
+// TRANSLATORS: {1} is a whole number of per cent, 0 to 100.
+inline constexpr std::string_view kShare = N_("{1}%");
 
 // ---- Banners (tanda) ----------------------------------------------------------------------
 
-inline constexpr std::string_view kYourTurn = "Your Turn";
-inline constexpr std::string_view kComputersTurn = "Computer's Turn";
-inline constexpr std::string_view kClickNextSuffix = ". Click Next";  // added in the tutorial
-inline constexpr std::string_view kComputerPassesBanner = "Computer Passes!";
-inline constexpr std::string_view kYouPass = "You Pass!";
-inline constexpr std::string_view kComputersTurnClickNext = "Computer's turn. Click Next";
-inline constexpr std::string_view kComputersTurnAgain = "Computer's turn again. Wait!";
-inline constexpr std::string_view kGapleChooseOne = "'Gaple!'   Choose One";
+inline constexpr std::string_view kYourTurn = N_("Your Turn");
+inline constexpr std::string_view kComputersTurn = N_("Computer's Turn");
+// The tutorial's versions of the two turns' banners.
+inline constexpr std::string_view kYourTurnClickNext = N_("Your Turn. Click Next");
+inline constexpr std::string_view kComputersTurnTutorial = N_("Computer's Turn. Click Next");
+inline constexpr std::string_view kComputerPassesBanner = N_("Computer Passes!");
+inline constexpr std::string_view kYouPass = N_("You Pass!");
+inline constexpr std::string_view kComputersTurnClickNext = N_("Computer's turn. Click Next");
+inline constexpr std::string_view kComputersTurnAgain = N_("Computer's turn again. Wait!");
+inline constexpr std::string_view kGapleChooseOne = N_("'Gaple!'   Choose One");
 
 // ---- Messages -----------------------------------------------------------------------------
 
-inline constexpr std::string_view kStartingMessage = "Starting with discarding 0-0 card.";
-inline constexpr std::string_view kAbortMessage = "Aborting makes you lose this game";
-inline constexpr std::string_view kComputerPassesMessage = "Computer Passes. It is now your turn.";
-inline constexpr std::string_view kResetMessage = "No. of Game has reached 999. Reset to 0 again.";
+inline constexpr std::string_view kStartingMessage = N_("Starting with discarding 0-0 card.");
+inline constexpr std::string_view kAbortMessage = N_("Aborting makes you lose this game");
+inline constexpr std::string_view kComputerPassesMessage = N_("Computer Passes. It is now your turn.");
+inline constexpr std::string_view kResetMessage = N_("No. of Game has reached 999. Reset to 0 again.");
 
 // ---- Texts of the state -------------------------------------------------------------------
 
-// The words of a message.
-constexpr std::string_view messageText(MessageId message)
+// The words of a message, untranslated.
+constexpr std::string_view messageId(MessageId message)
 {
     switch (message) {
     case MessageId::Starting:
@@ -142,30 +150,44 @@ constexpr std::string_view messageText(MessageId message)
     return kResetMessage;
 }
 
-// The words of a banner; `clickNext` is the tutorial's version of a turn's banner.
-inline std::string bannerText(Banner banner, bool clickNext)
+// The words of a message in the player's language.
+inline std::string_view messageText(MessageId message)
+{
+    return tr(messageId(message));
+}
+
+// The words of a banner, untranslated; `clickNext` is the tutorial's version of a turn's banner.
+constexpr std::string_view bannerId(Banner banner, bool clickNext)
 {
     switch (banner) {
     case Banner::None:
         break;
     case Banner::YourTurn:
-        return std::string(kYourTurn) + std::string(clickNext ? kClickNextSuffix : "");
+        return clickNext ? kYourTurnClickNext : kYourTurn;
     case Banner::ComputersTurn:
-        return std::string(kComputersTurn) + std::string(clickNext ? kClickNextSuffix : "");
+        return clickNext ? kComputersTurnTutorial : kComputersTurn;
     case Banner::ComputerPasses:
-        return std::string(kComputerPassesBanner);
+        return kComputerPassesBanner;
     case Banner::YouPass:
-        return std::string(kYouPass);
+        return kYouPass;
     case Banner::ComputersTurnAgain:
-        return std::string(clickNext ? kComputersTurnClickNext : kComputersTurnAgain);
+        return clickNext ? kComputersTurnClickNext : kComputersTurnAgain;
     case Banner::GapleChoice:
-        return std::string(kGapleChooseOne);
+        return kGapleChooseOne;
     }
     return {};
 }
 
-// The result line akhir(5) for how the game ended; empty while it runs or once abandoned.
-constexpr std::string_view resultText(Outcome outcome)
+// The words of a banner in the player's language; empty for none.
+inline std::string bannerText(Banner banner, bool clickNext)
+{
+    const std::string_view id = bannerId(banner, clickNext);
+    return std::string(id.empty() ? id : tr(id));
+}
+
+// The result line akhir(5) for how the game ended, untranslated; empty while it runs or once
+// abandoned.
+constexpr std::string_view resultId(Outcome outcome)
 {
     switch (outcome) {
     case Outcome::Won:
@@ -179,6 +201,13 @@ constexpr std::string_view resultText(Outcome outcome)
         break;
     }
     return {};
+}
+
+// The result line in the player's language.
+inline std::string_view resultText(Outcome outcome)
+{
+    const std::string_view id = resultId(outcome);
+    return id.empty() ? id : tr(id);
 }
 
 }  // namespace tilvora::texts

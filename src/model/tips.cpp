@@ -8,10 +8,58 @@ namespace tilvora::tips {
 
 namespace {
 
-std::string digit(int number)
-{
-    return std::to_string(number);
-}
+using texts::tr;
+
+// ---- The texts ----------------------------------------------------------------------------
+
+// GeneralTip's three lines, then the active numbers.
+constexpr std::string_view kGeneralHowTo = N_(
+    "You can discard your card either by double-clicking it or select by pushing the 'p' key "
+    "then push the Enter or Space key to discard. Computer will automatically react to your move.");
+constexpr std::string_view kGeneralLevel =
+    N_("You can also make computer's cards invisible by changing the Player Level to Level 2.");
+constexpr std::string_view kGeneralMatch =
+    N_("The card you can move is a card whose at least one of its numbers matches one of the "
+       "active numbers on the table.");
+// TRANSLATORS: {1} and {2} are the two active numbers, each one digit 0 to 6.
+constexpr std::string_view kActiveNumbersNow = N_("The active numbers now are {1} and {2}.");
+// TRANSLATORS: {1} and {2} are the two active numbers, each one digit 0 to 6.
+constexpr std::string_view kActiveNumbersAre = N_("The active numbers are {1} and {2}.");
+
+constexpr std::string_view kOpening = N_("The 0-0 card has been automatically discarded.");
+constexpr std::string_view kComputerResponds =
+    N_("And computer has responded. It is now your turn to move your card.");
+constexpr std::string_view kComputerNoCard =
+    N_("Computer has no card which matches the active numbers on the table.");
+constexpr std::string_view kPlayerNoCard =
+    N_("You have no card which matches the active numbers on the table.");
+constexpr std::string_view kComputerMovesAgain =
+    N_("Computer has moved its card again as you passed.");
+constexpr std::string_view kPlayerWins = N_("You have no more card left, so you win this game.");
+constexpr std::string_view kComputerWins =
+    N_("Computer has no more card left, so Computer wins this game.");
+constexpr std::string_view kStartNewGame = N_("Start a new game by selecting the Menu button.");
+constexpr std::string_view kDeadlock = N_(
+    "Both you and Computer have no matching card. This is a deadlock, and the game is over. The "
+    "winner is the one who has less sum of numbers of the cards left. But if this sum is equal, "
+    "the one who has less pieces of card left is the winner.");
+// The English text has no blank between its two sentences; a translation may well have one.
+// TRANSLATORS: {1} and {2} are the two active numbers, each one digit 0 to 6.
+constexpr std::string_view kGapleImpose = N_(
+    "You can make Computer in difficult situation by imposing GAPLE, that is the situation when "
+    "the two active numbers are the same.The active numbers now are {1} and {2}.");
+constexpr std::string_view kGapleChoose = N_(
+    "Push the button corresponding to the number you want to be the active number. Or "
+    "alternatively you can directly push the number key on the keyboard.");
+constexpr std::string_view kGapleCancel = N_(
+    "You can also cancel making GAPLE by pushing the Cancel button or directly pushing the "
+    "Cancel key on the keyboard.");
+constexpr std::string_view kComputerHasMoved = N_("Computer has moved its card.");
+// TRANSLATORS: {1}-{2} is the card just laid, its two numbers as digits (4-0).
+constexpr std::string_view kDemonstratedCard =
+    N_("You have just discarded card {1}-{2}. Now computer's turn to discard his card.");
+
+// ---- Building them ------------------------------------------------------------------------
 
 // A card's number, 0..6, as its one digit.
 char numberDigit(int number)
@@ -20,111 +68,136 @@ char numberDigit(int number)
     return static_cast<char>('0' + number);
 }
 
-// GeneralTip's text before the active numbers, its line breaks written out.
-static_assert(kLineBreak == '\r');
-constexpr std::string_view kGeneralTipText =
-    " You can discard your card either by double-clicking it"
-    " or select by pushing the 'p' key then push the Enter or Space key to discard."
-    " Computer will automatically react to your move.\r"
-    "You can also make computer's cards invisible by changing the Player Level to Level 2.\r"
-    "The card you can move is a card whose at least one of its numbers matches one of "
-    "the active numbers on the table.";
-
-std::string withHeader(std::string_view text)
+// Appended in place: these tips are written on every move, and a temporary string for each
+// piece would cost an allocation.
+void appendWithNumbers(std::string& tip, std::string_view pattern, int number0, int number1)
 {
-    std::string tip(kHeader);
-    tip += text;
-    return tip;
+    const char digits[2] = {numberDigit(number0), numberDigit(number1)};
+    texts::appendFormatted(tip, tr(pattern), {std::string_view(&digits[0], 1),
+                                              std::string_view(&digits[1], 1)});
 }
 
-// Appended piece by piece: these tips are written on every move, and a temporary string
-// for each piece would cost an allocation.
-void appendActiveNumbers(std::string& tip, std::string_view lead, int activeNumber0,
-                         int activeNumber1)
+void appendText(std::string& tip, std::string_view msgid)
 {
-    tip += lead;
-    tip += numberDigit(activeNumber0);
-    tip += " and ";
-    tip += numberDigit(activeNumber1);
-    tip += '.';
-}
-
-std::string activeNumbersAre(int activeNumber0, int activeNumber1)
-{
-    std::string text;
-    appendActiveNumbers(text, " The active numbers are ", activeNumber0, activeNumber1);
-    return text;
+    tip += tr(msgid);
 }
 
 }  // namespace
 
+std::string header()
+{
+    std::string tip;
+    startAfresh(tip);
+    return tip;
+}
+
+void startAfresh(std::string& tipText)
+{
+    tipText.assign(tr(kHeaderLine));
+    tipText += kLineBreak;
+    tipText += kLineBreak;
+}
+
 void GeneralTip(std::string& tipText, int activeNumber0, int activeNumber1)
 {
-    tipText += kGeneralTipText;
-    appendActiveNumbers(tipText, " The active numbers now are ", activeNumber0, activeNumber1);
+    tipText += ' ';
+    appendText(tipText, kGeneralHowTo);
+    tipText += kLineBreak;
+    appendText(tipText, kGeneralLevel);
+    tipText += kLineBreak;
+    appendText(tipText, kGeneralMatch);
+    tipText += ' ';
+    appendWithNumbers(tipText, kActiveNumbersNow, activeNumber0, activeNumber1);
 }
 
 std::string openingTip()
 {
-    return withHeader("The 0-0 card has been automatically discarded. ");
+    std::string tip = header();
+    appendText(tip, kOpening);
+    tip += ' ';
+    return tip;
+}
+
+void appendComputerResponds(std::string& tipText)
+{
+    appendText(tipText, kComputerResponds);
 }
 
 std::string computerPassTip(int activeNumber0, int activeNumber1)
 {
-    return withHeader(" Computer has no card which matches the active numbers on the table.") +
-           activeNumbersAre(activeNumber0, activeNumber1);
+    std::string tip = header();
+    tip += ' ';
+    appendText(tip, kComputerNoCard);
+    tip += ' ';
+    appendWithNumbers(tip, kActiveNumbersAre, activeNumber0, activeNumber1);
+    return tip;
 }
 
 void appendPlayerPassTip(std::string& tipText, int activeNumber0, int activeNumber1)
 {
-    tipText += " You have no card which matches the active numbers on the table.";
-    appendActiveNumbers(tipText, " The active numbers are ", activeNumber0, activeNumber1);
+    tipText += ' ';
+    appendText(tipText, kPlayerNoCard);
+    tipText += ' ';
+    appendWithNumbers(tipText, kActiveNumbersAre, activeNumber0, activeNumber1);
 }
 
 std::string computerMovesAgainTip()
 {
-    return withHeader("Computer has moved its card again as you passed. ");
+    std::string tip = header();
+    appendText(tip, kComputerMovesAgain);
+    tip += ' ';
+    return tip;
 }
 
 std::string playerWinsTip()
 {
-    return withHeader(std::string("You have no more card left, so you win this game.") + kLineBreak +
-                      "Start a new game by selecting the Menu button.");
+    std::string tip = header();
+    appendText(tip, kPlayerWins);
+    tip += kLineBreak;
+    appendText(tip, kStartNewGame);
+    return tip;
 }
 
 std::string computerWinsTip()
 {
-    return withHeader(std::string("Computer has no more card left, so Computer wins this game.") +
-                      kLineBreak + "Start a new game by selecting the Menu button.");
+    std::string tip = header();
+    appendText(tip, kComputerWins);
+    tip += kLineBreak;
+    appendText(tip, kStartNewGame);
+    return tip;
 }
 
 std::string deadlockTip()
 {
-    return withHeader(
-        " Both you and Computer have no matching card. This is a deadlock, and the game is over."
-        " The winner is the one who has less sum of numbers of the cards left. But if this sum is"
-        " equal, the one who has less pieces of card left is the winner.");
+    std::string tip = header();
+    tip += ' ';
+    appendText(tip, kDeadlock);
+    return tip;
 }
 
 std::string gapleChoiceTip(int activeNumber0, int activeNumber1)
 {
-    std::string tip(kHeader);
-    tip += " You can make Computer in difficult situation by imposing GAPLE, ";
-    tip += "that is the situation when the two active numbers are the same.";
-    tip += "The active numbers now are " + digit(activeNumber0) + " and " + digit(activeNumber1) + ".";
+    std::string tip = header();
+    tip += ' ';
+    appendWithNumbers(tip, kGapleImpose, activeNumber0, activeNumber1);
     tip += kLineBreak;
-    tip += "Push the button corresponding to the number you want to be the active number.";
-    tip += " Or alternatively you can directly push the number key on the keyboard.";
+    appendText(tip, kGapleChoose);
     tip += kLineBreak;
-    tip += "You can also cancel making GAPLE by pushing the Cancel button or directly pushing the "
-           "Cancel key on the keyboard.";
+    appendText(tip, kGapleCancel);
     return tip;
+}
+
+void appendComputerHasMoved(std::string& tipText)
+{
+    appendText(tipText, kComputerHasMoved);
+    tipText += ' ';
 }
 
 std::string demonstratedCardTip(int topNumber, int bottomNumber)
 {
-    return "You have just discarded card " + digit(topNumber) + "-" + digit(bottomNumber) + ". " +
-           "Now computer's turn to discard his card.";
+    std::string tip;
+    appendWithNumbers(tip, kDemonstratedCard, topNumber, bottomNumber);
+    return tip;
 }
 
 }  // namespace tilvora::tips
@@ -134,12 +207,12 @@ namespace tilvora::tips {
 std::string bestMoveTip(bool playerWins, int low, int high, int end, int winningCards,
                         int fittingCards)
 {
-    const std::string card = digit(low) + "-" + digit(high);
+    const std::string card = std::to_string(low) + "-" + std::to_string(high);
     const std::string atEnd = std::string(end == 0 ? texts::kRightTop : texts::kLeftBottom);
-    const std::string of = " of your " + digit(fittingCards) + " fitting card"
+    const std::string of = " of your " + std::to_string(fittingCards) + " fitting card"
                            + (fittingCards == 1 ? "" : "s");
     if (playerWins) {
-        return "With best play you win: lay " + card + " at " + atEnd + "; " + digit(winningCards)
+        return "With best play you win: lay " + card + " at " + atEnd + "; " + std::to_string(winningCards)
                + of + (winningCards == 1 ? " wins." : " win.");
     }
     return "With best play the computer wins: " + card + " at " + atEnd

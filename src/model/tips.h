@@ -1,7 +1,10 @@
 #pragma once
 
 // The situation tips: every text that tipText takes, in one place. A line break in a tip is
-// the single character 13.
+// the single character 13. Each text is a message id (model/catalogue.h), written in the
+// player's language; the line breaks and the blanks between texts are the tips' own.
+
+#include "model/catalogue.h"
 
 #include <string>
 #include <string_view>
@@ -11,17 +14,17 @@ namespace tilvora::tips {
 inline constexpr char kLineBreak = '\r';
 
 // "Tips for this situation:" and two line breaks; most situations start afresh with it.
-inline constexpr std::string_view kHeader = "Tips for this situation:\r\r";
+inline constexpr std::string_view kHeaderLine = N_("Tips for this situation:");
 
 // The heading line of the tips window and the pass notice (two blanks after "GAME").
 inline constexpr std::string_view kWindowHeading =
-    "TIPS OF GAME  (The content of help below changes according to the situation)";
+    N_("TIPS OF GAME  (The content of help below changes according to the situation)");
 
-// Start tipText afresh with kHeader, in the buffer it already has.
-inline void startAfresh(std::string& tipText)
-{
-    tipText.assign(kHeader);
-}
+// The header line and its two line breaks, in the player's language.
+std::string header();
+
+// Start tipText afresh with the header, in the buffer it already has.
+void startAfresh(std::string& tipText);
 
 // GeneralTip (gnr): append the general tip, naming the two active numbers.
 void GeneralTip(std::string& tipText, int activeNumber0, int activeNumber1);
@@ -29,8 +32,7 @@ void GeneralTip(std::string& tipText, int activeNumber0, int activeNumber1);
 // The opening: header and "The 0-0 card has been automatically discarded. ".
 std::string openingTip();
 // Appended when the player held the 0-0 card and the computer answers next.
-inline constexpr std::string_view kComputerResponds =
-    "And computer has responded. It is now your turn to move your card.";
+void appendComputerResponds(std::string& tipText);
 
 // The computer cannot move and passes.
 std::string computerPassTip(int activeNumber0, int activeNumber1);
@@ -55,8 +57,9 @@ std::string bestMoveTip(bool playerWins, int low, int high, int end, int winning
 inline constexpr std::string_view kBestMoveNotYourTurn =
     "Best Move can only help when it is your turn to lay a card.";
 
-// The tutorial: "NEXT >" lets the computer move; the demonstrated card has been laid.
-inline constexpr std::string_view kComputerHasMoved = "Computer has moved its card. ";
+// The tutorial: "NEXT >" lets the computer move ("Computer has moved its card. ").
+void appendComputerHasMoved(std::string& tipText);
+// The tutorial: the demonstrated card has been laid.
 std::string demonstratedCardTip(int topNumber, int bottomNumber);
 
 }  // namespace tilvora::tips

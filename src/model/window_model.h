@@ -38,8 +38,8 @@ struct TimerView {
 // shown exactly while the choice is open.
 struct GapleChoiceView {
     bool open = false;
-    std::string leftCaption{texts::kLeftBottom};
-    std::string rightCaption{texts::kRightTop};
+    std::string leftCaption{texts::tr(texts::kLeftBottom)};
+    std::string rightCaption{texts::tr(texts::kRightTop)};
 };
 
 // "You Have:", "Computer Has:", both hand sums and the result line are shown together.
@@ -64,7 +64,7 @@ struct MenuView {
 struct InfoWindowView {
     bool shown = false;
     InfoMode mode = InfoMode::About;
-    std::string title{texts::kAboutTitle};
+    std::string title{texts::tr(texts::kAboutTitle)};
     std::string heading;
     std::string body;
     bool bodyShown = false;
@@ -82,10 +82,10 @@ struct InfoWindowView {
         fresh = false;
         shown = true;
         mode = tipsOrPass;
-        title = texts::kTipsTitle;
+        title = texts::tr(texts::kTipsTitle);
         bodyShown = true;
         body = tipText;
-        heading = tips::kWindowHeading;
+        heading = texts::tr(tips::kWindowHeading);
         okShown = tipsOrPass == InfoMode::Pass;
     }
 };

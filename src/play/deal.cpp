@@ -183,7 +183,7 @@ void Deal::discard00()
         tutorial.computerTurnHeld = false;
         tutorial.demoComputerNext = false;
         showBanner(Banner::ComputersTurn, false);  // even in the tutorial: no ". Click Next"
-        m_state.tipText += tips::kComputerResponds;
+        tips::appendComputerResponds(m_state.tipText);
         m_state.computerReplyPending = true;
     }
 

@@ -2,6 +2,8 @@
 
 #include "model/whole_number.h"
 
+#include "model/texts.h"
+
 #include <algorithm>
 #include <array>
 
@@ -77,7 +79,8 @@ std::string countText(int count)
 
 std::string percentOf(int part, int total)
 {
-    return std::to_string(total == 0 ? 0 : part * 100 / total) + "%";
+    return texts::formatted(texts::tr(texts::kShare),
+                            {std::to_string(total == 0 ? 0 : part * 100 / total)});
 }
 
 }  // namespace

@@ -120,8 +120,8 @@ void PlayerMove::openGapleChoice(int slot, bool withTips)
     m_model.bannerShown = true;
     setBanner(Banner::GapleChoice);
     // Each button shows the number that both ends will show when it is pressed.
-    choice.leftCaption = std::string(texts::kGapleButtonPrefix) + std::to_string(end0);
-    choice.rightCaption = std::string(texts::kGapleButtonPrefix) + std::to_string(end1);
+    choice.leftCaption = texts::formatted(texts::tr(texts::kGapleButton), {std::to_string(end0)});
+    choice.rightCaption = texts::formatted(texts::tr(texts::kGapleButton), {std::to_string(end1)});
     m_model.focus = Focus::Hilang;
     if (withTips)
         m_state.tipText = tips::gapleChoiceTip(end0, end1);

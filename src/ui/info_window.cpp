@@ -69,7 +69,7 @@ InfoWindow::InfoWindow(QWidget* parent) : QWidget(parent, kFixedToolWindow)
 {
     using namespace layout;
     setObjectName(QStringLiteral("infoWindow"));
-    setWindowTitle(text(texts::kAboutTitle));
+    setWindowTitle(translated(texts::kAboutTitle));
     setFixedSize(toPixels(kInfoClientWidth, 1.0), toPixels(kInfoClientHeight, 1.0));
     setAutoFillBackground(true);
     QPalette colours = palette();
@@ -78,10 +78,10 @@ InfoWindow::InfoWindow(QWidget* parent) : QWidget(parent, kFixedToolWindow)
 
     // The emblem's labels lie beneath the body, which covers the emblem when it shows.
     for (int i = 0; i < 2; ++i) {
-        placedLabel(kEmblemZero[i], text(texts::kEmblemZero), this)
+        placedLabel(kEmblemZero[i], translated(texts::kEmblemZero), this)
             ->setObjectName(QStringLiteral("emblemZero(%1)").arg(i));
     }
-    placedLabel(kEmblemGaple, text(texts::kEmblemGaple), this)
+    placedLabel(kEmblemGaple, translated(texts::kEmblemGaple), this)
         ->setObjectName(QStringLiteral("emblemGaple"));
     (new Emblem(this))->setGeometry(rect());
 
@@ -99,7 +99,7 @@ InfoWindow::InfoWindow(QWidget* parent) : QWidget(parent, kFixedToolWindow)
     m_body = placedLabel(kInfoBody, QString(), this);
     m_body->setObjectName(QStringLiteral("additional"));
 
-    m_ok = new QPushButton(text(texts::kOk), this);
+    m_ok = new QPushButton(translated(texts::kOk), this);
     m_ok->setObjectName(QStringLiteral("ctrcom"));
     m_ok->setGeometry(toPixels(kInfoOk.rect, 1.0));
     m_ok->setFont(designFont(Face::Sans, kInfoOk.points));
@@ -111,7 +111,7 @@ void InfoWindow::render(const InfoWindowView& view, const QString& homePage)
 {
     setWindowTitle(QString::fromStdString(view.title));
     m_heading->setText(QString::fromStdString(view.heading));
-    m_link->setText(text(texts::kLinkPrefix) + homePage);
+    m_link->setText(translated(texts::kLink).replace(QStringLiteral("{1}"), homePage));
     m_body->setText(QString::fromStdString(view.body));
     m_body->setVisible(view.bodyShown);
     m_ok->setVisible(view.okShown);

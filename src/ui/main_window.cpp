@@ -139,7 +139,7 @@ MainWindow::MainWindow(Storage& storage, Random& random, AppInfo app, Desktop& d
       m_glides(new CardGlides(this))
 {
     setObjectName(QStringLiteral("mejautama"));
-    setWindowTitle(text(texts::kMainTitle));
+    setWindowTitle(translated(texts::kMainTitle));
     setWindowIcon(gameIcon());
     QPalette colours = palette();
     colours.setColor(QPalette::Window, toColor(layout::kMainBack));
@@ -181,7 +181,7 @@ void MainWindow::start()
 QAction* MainWindow::menuEntry(QMenu* menu, std::string_view caption, MenuCommand command,
                                const char* name)
 {
-    QAction* action = menu->addAction(text(caption));
+    QAction* action = menu->addAction(translated(caption));
     action->setObjectName(QString::fromLatin1(name));
     connect(action, &QAction::triggered, this,
             [this, command] { deliver([this, command] { m_controller.menu(command); }); });
@@ -192,12 +192,12 @@ void MainWindow::buildMenus()
 {
     QMenuBar* bar = menuBar();
 
-    m_fileMenu = bar->addMenu(text(texts::kMenuFile));
+    m_fileMenu = bar->addMenu(translated(texts::kMenuFile));
     m_fileMenu->menuAction()->setObjectName(QStringLiteral("file"));
-    QMenu* playerLevel = m_fileMenu->addMenu(text(texts::kMenuPlayerLevel));
+    QMenu* playerLevel = m_fileMenu->addMenu(translated(texts::kMenuPlayerLevel));
     m_playerLevel[0] = menuEntry(playerLevel, texts::kMenuPlayerLevel1, MenuCommand::PlayerLevel1, "pl1");
     m_playerLevel[1] = menuEntry(playerLevel, texts::kMenuPlayerLevel2, MenuCommand::PlayerLevel2, "pl2");
-    QMenu* computerLevel = m_fileMenu->addMenu(text(texts::kMenuComputerLevel));
+    QMenu* computerLevel = m_fileMenu->addMenu(translated(texts::kMenuComputerLevel));
     m_computerLevel[0] = menuEntry(computerLevel, texts::kMenuComputerLevel1, MenuCommand::ComputerLevel1, "cl1");
     m_computerLevel[1] = menuEntry(computerLevel, texts::kMenuComputerLevel2, MenuCommand::ComputerLevel2, "cl2");
     m_computerLevel[2] = menuEntry(computerLevel, texts::kMenuComputerLevel3, MenuCommand::ComputerLevel3, "cl3");
@@ -207,7 +207,7 @@ void MainWindow::buildMenus()
     menuEntry(m_fileMenu, texts::kMenuStatistics, MenuCommand::Statistics, "stat");
     m_exit = menuEntry(m_fileMenu, texts::kMenuExit, MenuCommand::Exit, "exit");
 
-    QMenu* help = bar->addMenu(text(texts::kMenuHelp));
+    QMenu* help = bar->addMenu(translated(texts::kMenuHelp));
     help->menuAction()->setObjectName(QStringLiteral("help"));
     menuEntry(help, texts::kMenuAbout, MenuCommand::About, "author");
     menuEntry(help, texts::kMenuTips, MenuCommand::Tips, "tips");
@@ -217,11 +217,11 @@ void MainWindow::buildMenus()
     menuEntry(help, texts::kMenuReview, MenuCommand::Review, "review");
 
     // Two commands on the menu bar itself.
-    m_screen = bar->addAction(text(texts::kMenuScreen));
+    m_screen = bar->addAction(translated(texts::kMenuScreen));
     m_screen->setObjectName(QStringLiteral("scr"));
     connect(m_screen, &QAction::triggered, this,
             [this] { deliver([this] { m_controller.menu(MenuCommand::Screen); }); });
-    m_howTo = bar->addAction(text(texts::kMenuHowTo));
+    m_howTo = bar->addAction(translated(texts::kMenuHowTo));
     m_howTo->setObjectName(QStringLiteral("how"));
     connect(m_howTo, &QAction::triggered, this,
             [this] { deliver([this] { m_controller.menu(MenuCommand::HowTo); }); });
@@ -249,14 +249,14 @@ void MainWindow::buildTable()
         texts::kRestOfCard, texts::kRestOfCard, texts::kNoOfPass, texts::kNoOfPass};
     for (int i = 0; i < std::ssize(kCounterCaption); ++i) {
         m_counterCaptions[i] = makeLabel(kCounterCaption[i].look, QStringLiteral("Label1(%1)").arg(i),
-                                         text(counterCaptions[i]), m_surface);
+                                         translated(counterCaptions[i]), m_surface);
         m_counters[i] = makeLabel(kCounter[i].look, QStringLiteral("sisa(%1)").arg(i), QString(), m_surface);
     }
     const std::string_view handCaptions[std::size(kHandCaption)] = {texts::kComputersCards,
                                                                     texts::kYourCards};
     for (int i = 0; i < std::ssize(kHandCaption); ++i) {
         m_handCaptions[i] = makeLabel(kHandCaption[i].look, QStringLiteral("Label7(%1)").arg(i),
-                                      text(handCaptions[i]), m_surface);
+                                      translated(handCaptions[i]), m_surface);
     }
 
     for (int slot = 0; slot < kSlotCount; ++slot) {
@@ -274,20 +274,20 @@ void MainWindow::buildTable()
         texts::kNoCount, texts::kNoCount, texts::kDeadlock};
     for (int i = 0; i < std::ssize(kEndLabel); ++i) {
         m_endLabels[i] = makeLabel(kEndLabel[i].look, QStringLiteral("akhir(%1)").arg(i),
-                                   text(endTexts[i]), m_surface);
+                                   translated(endTexts[i]), m_surface);
         m_endLabels[i]->hide();
     }
 
-    m_right = makeButton(QStringLiteral("kanan"), text(texts::kRightTop), m_surface);
-    m_left = makeButton(QStringLiteral("kiri"), text(texts::kLeftBottom), m_surface);
-    m_cancel = makeButton(QStringLiteral("canc"), text(texts::kCancel), m_surface);
+    m_right = makeButton(QStringLiteral("kanan"), translated(texts::kRightTop), m_surface);
+    m_left = makeButton(QStringLiteral("kiri"), translated(texts::kLeftBottom), m_surface);
+    m_cancel = makeButton(QStringLiteral("canc"), translated(texts::kCancel), m_surface);
     for (QPushButton* button : {m_right, m_left, m_cancel})
         button->hide();
     connect(m_right, &QPushButton::clicked, this, [this] { deliver([this] { m_controller.clickRight(); }); });
     connect(m_left, &QPushButton::clicked, this, [this] { deliver([this] { m_controller.clickLeft(); }); });
     connect(m_cancel, &QPushButton::clicked, this, [this] { deliver([this] { m_controller.clickCancel(); }); });
 
-    m_discard = new KeyHolderButton(text(texts::kDiscard), m_surface);
+    m_discard = new KeyHolderButton(translated(texts::kDiscard), m_surface);
     m_discard->setObjectName(QStringLiteral("mulai"));
     m_discard->setGeometry(toPixels(kDiscardButton, 1.0));
     m_keyCatcher = new KeyHolderButton(QString(), m_surface);
@@ -295,17 +295,17 @@ void MainWindow::buildTable()
     m_keyCatcher->setGeometry(toPixels(kKeyCatcher, 1.0));
 
     m_tutorialHint = makeLabel(kTutorialHint.look, QStringLiteral("lblHow"),
-                               text(texts::kTutorialHint), m_surface);
+                               translated(texts::kTutorialHint), m_surface);
     m_tutorialHint->setGeometry(toPixels(kTutorialHint.rect, 1.0));
-    m_next = new NextButton(text(texts::kNext), m_surface);
+    m_next = new NextButton(translated(texts::kNext), m_surface);
     m_next->setObjectName(QStringLiteral("cmdHow"));
     m_next->setGeometry(toPixels(kNextButton.rect, 1.0));
     m_next->setFont(designFont(Face::Sans, kNextButton.points));
-    m_stop = makeButton(QStringLiteral("cmdCL"), text(texts::kStop), m_surface);
+    m_stop = makeButton(QStringLiteral("cmdCL"), translated(texts::kStop), m_surface);
     m_stop->setGeometry(toPixels(kStopButton.rect, 1.0));
     m_stop->setFont(designFont(Face::Sans, kStopButton.points));
     m_tipsPointer = makeLabel(kTipsPointer.look, QStringLiteral("gttip"),
-                              text(texts::kTipsPointer), m_surface);
+                              translated(texts::kTipsPointer), m_surface);
     m_tipsPointer->setGeometry(toPixels(kTipsPointer.rect, 1.0));
     for (QWidget* control : std::initializer_list<QWidget*>{m_tutorialHint, m_next, m_stop, m_tipsPointer})
         control->hide();

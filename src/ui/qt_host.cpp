@@ -48,7 +48,7 @@ void QtHost::showMessage(MessageId, const std::string& text)
 {
     // What the core has set so far shows under the box.
     m_window.renderNow();
-    m_desktop.showMessage(m_window.messageParent(), ui::text(texts::kMessageTitle),
+    m_desktop.showMessage(m_window.messageParent(), ui::translated(texts::kMessageTitle),
                           QString::fromStdString(text));
 }
 

@@ -4,6 +4,7 @@
 // pixels. Every pixel value of the windows comes from here, always from the design value, so a
 // change of F never compounds.
 
+#include "model/catalogue.h"
 #include "model/layout.h"
 #include "model/types.h"
 
@@ -65,6 +66,12 @@ inline QColor toColor(layout::Rgb rgb)
 inline QString text(std::string_view systemText)
 {
     return QString::fromUtf8(systemText.data(), static_cast<qsizetype>(systemText.size()));
+}
+
+// A message id of the system (model/texts.h), in the player's language.
+inline QString translated(std::string_view msgid)
+{
+    return text(texts::tr(msgid));
 }
 
 }  // namespace tilvora::ui

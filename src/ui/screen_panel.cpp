@@ -18,11 +18,11 @@ ScreenPanel::ScreenPanel(QWidget* surface) : QObject(surface)
     using namespace layout;
     m_title = new TextLabel(kScreenTitle.look, surface);
     m_title->setObjectName(QStringLiteral("ScreenControl"));
-    m_title->setText(text(texts::kScreenControl));
+    m_title->setText(translated(texts::kScreenControl));
     m_title->setGeometry(toPixels(kScreenTitle.rect, 1.0));
     m_minMax = new TextLabel(kScreenMinMax.look, surface);
     m_minMax->setObjectName(QStringLiteral("MinMax"));
-    m_minMax->setText(text(texts::kScreenMinMax));
+    m_minMax->setText(translated(texts::kScreenMinMax));
     m_minMax->setGeometry(toPixels(kScreenMinMax.rect, 1.0));
     m_picture = new MonitorPicture(surface);
     m_picture->setGeometry(toPixels(kScreenPicture, 1.0));
@@ -37,7 +37,7 @@ ScreenPanel::ScreenPanel(QWidget* surface) : QObject(surface)
     m_scrollBar->setFocusPolicy(Qt::NoFocus);
     connect(m_scrollBar, &QScrollBar::valueChanged, this, &ScreenPanel::scrolled);
 
-    m_ok = new QPushButton(text(texts::kOk), surface);
+    m_ok = new QPushButton(translated(texts::kOk), surface);
     m_ok->setObjectName(QStringLiteral("cmdscreen"));
     m_ok->setAutoDefault(false);
     m_ok->setFocusPolicy(Qt::NoFocus);  // only the key holders take the keyboard focus

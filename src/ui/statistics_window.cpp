@@ -23,14 +23,14 @@ TextLabel* placedLabel(const layout::Label& design, const char* name, std::strin
     auto* label = new TextLabel(design.look, parent);
     label->setObjectName(QString::fromLatin1(name));
     label->setGeometry(toPixels(design.rect, 1.0));
-    label->setText(text(caption));
+    label->setText(translated(caption));
     return label;
 }
 
 QPushButton* placedButton(const layout::Button& design, const char* name, std::string_view caption,
                           QWidget* parent)
 {
-    auto* button = new QPushButton(text(caption), parent);
+    auto* button = new QPushButton(translated(caption), parent);
     button->setObjectName(QString::fromLatin1(name));
     button->setGeometry(toPixels(design.rect, 1.0));
     button->setFont(designFont(layout::Face::Sans, design.points));
@@ -43,7 +43,7 @@ StatisticsWindow::StatisticsWindow(QWidget* parent) : QWidget(parent, kFixedTool
 {
     using namespace layout;
     setObjectName(QStringLiteral("kalahmenang"));
-    setWindowTitle(text(texts::kStatisticsTitle));
+    setWindowTitle(translated(texts::kStatisticsTitle));
     setFixedSize(toPixels(kStatsClientWidth, 1.0), toPixels(kStatsClientHeight, 1.0));
 
     placedLabel(kStatsWonCaption, "Label2", texts::kWon, this);

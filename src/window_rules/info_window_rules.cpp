@@ -29,7 +29,7 @@ void InfoWindowRules::ShowAbout()
     window.mode = InfoMode::About;
     window.bodyShown = false;
     window.heading = m_app.creditLine;
-    window.title = texts::kAboutTitle;
+    window.title = texts::tr(texts::kAboutTitle);
     window.okShown = false;
 }
 

@@ -27,6 +27,18 @@ std::string withPlayerPass(std::string tip)
     return tip;
 }
 
+std::string withComputerResponds(std::string tip)
+{
+    tips::appendComputerResponds(tip);
+    return tip;
+}
+
+std::string withComputerHasMoved(std::string tip)
+{
+    tips::appendComputerHasMoved(tip);
+    return tip;
+}
+
 struct TipRow {
     const char* situation;
     std::string text;
@@ -45,15 +57,15 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         TipRow{"openingPlayerMovesFirst", withGeneralTip(tips::openingTip()),
                "Tips for this situation:\r\rThe 0-0 card has been automatically discarded. " + kGeneral35},
-        TipRow{"openingComputerMovesNext", tips::openingTip() + std::string(tips::kComputerResponds),
+        TipRow{"openingComputerMovesNext", withComputerResponds(tips::openingTip()),
                "Tips for this situation:\r\rThe 0-0 card has been automatically discarded. And "
                "computer has responded. It is now your turn to move your card."},
-        TipRow{"gapleCancelled", withGeneralTip(std::string(tips::kHeader)),
+        TipRow{"gapleCancelled", withGeneralTip(tips::header()),
                "Tips for this situation:\r\r" + kGeneral35},
         TipRow{"computerPasses", tips::computerPassTip(3, 5),
                "Tips for this situation:\r\r Computer has no card which matches the active numbers "
                "on the table. The active numbers are 3 and 5."},
-        TipRow{"playerPasses", withPlayerPass(std::string(tips::kHeader)),
+        TipRow{"playerPasses", withPlayerPass(tips::header()),
                "Tips for this situation:\r\r You have no card which matches the active numbers on "
                "the table. The active numbers are 3 and 5."},
         TipRow{"passConfirmed", tips::computerMovesAgainTip(),
@@ -71,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
                "want to be the active number. Or alternatively you can directly push the number key "
                "on the keyboard.\rYou can also cancel making GAPLE by pushing the Cancel button or "
                "directly pushing the Cancel key on the keyboard."},
-        TipRow{"tutorialComputerMoves", std::string(tips::kHeader) + std::string(tips::kComputerHasMoved),
+        TipRow{"tutorialComputerMoves", withComputerHasMoved(tips::header()),
                "Tips for this situation:\r\rComputer has moved its card. "},
         TipRow{"tutorialCardLaid", tips::demonstratedCardTip(4, 0),
                "You have just discarded card 4-0. Now computer's turn to discard his card."}),
