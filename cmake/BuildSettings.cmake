@@ -13,6 +13,8 @@ endfunction()
 
 tilvora_c_string(TILVORA_HOMEPAGE_LITERAL "${TILVORA_HOMEPAGE}")
 tilvora_c_string(TILVORA_CREDIT_LINE_LITERAL "${TILVORA_CREDIT_LINE}")
+include(GNUInstallDirs)
+tilvora_c_string(TILVORA_LOCALEDIR_LITERAL "${CMAKE_INSTALL_FULL_LOCALEDIR}")
 configure_file(${CMAKE_CURRENT_LIST_DIR}/version.h.in
                ${PROJECT_BINARY_DIR}/generated/tilvora/version.h @ONLY)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/build_settings.h.in

@@ -1,5 +1,6 @@
 #include "app/command_line.h"
 
+#include "model/catalogue.h"
 #include "tilvora/version.h"
 
 #include <string_view>
@@ -19,14 +20,15 @@ EarlyAnswer earlyAnswer(const std::vector<std::string>& args)
 
 std::string helpText()
 {
-    return "usage: tilvora [--help] [--version] [Qt options]\n"
+    return std::string(texts::tr(
+        N_("usage: tilvora [--help] [--version] [Qt options]\n"
            "Gaple, block dominoes with a double-six set, against the computer.\n"
            "\n"
            "  -h, --help     print this help and exit\n"
            "      --version  print the version and exit\n"
            "\n"
            "Qt's own options (-platform NAME, -style NAME, -reverse, ...) are taken too.\n"
-           "tilvora-cli plays the same game without a window.\n";
+           "tilvora-cli plays the same game without a window.\n")));
 }
 
 std::string versionText(const std::string& creditLine)
@@ -36,7 +38,9 @@ std::string versionText(const std::string& creditLine)
 
 std::string unknownArgumentLine(const std::string& argument)
 {
-    return "tilvora: unknown argument '" + argument + "' (see tilvora --help)\n";
+    // TRANSLATORS: {1} is the argument as given, in single quotes.
+    return texts::formatted(texts::tr(N_("tilvora: unknown argument {1} (see tilvora --help)\n")),
+                            {"'" + argument + "'"});
 }
 
 bool displayNamed(const DisplayEnvironment& environment, const std::vector<std::string>& args)
@@ -56,13 +60,15 @@ bool displayNamed(const DisplayEnvironment& environment, const std::vector<std::
 
 std::string noDisplayLine()
 {
-    return "tilvora: no display to open the window on (DISPLAY and WAYLAND_DISPLAY are unset); "
-           "tilvora-cli plays without one\n";
+    return std::string(
+        texts::tr(N_("tilvora: no display to open the window on (DISPLAY and WAYLAND_DISPLAY are "
+                     "unset); tilvora-cli plays without one\n")));
 }
 
 std::string displayFailedLine()
 {
-    return "tilvora: the window could not be opened: no display could be reached\n";
+    return std::string(
+        texts::tr(N_("tilvora: the window could not be opened: no display could be reached\n")));
 }
 
 }  // namespace tilvora::app

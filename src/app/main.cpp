@@ -1,6 +1,7 @@
 // The desktop game: one main window on the real files, the real desktop and a fresh generator.
 
 #include "app/command_line.h"
+#include "language/gettext_catalogue.h"
 #include "model/random.h"
 #include "model/texts.h"
 #include "storage/storage.h"
@@ -35,6 +36,10 @@ void failedStart(QtMsgType type, const QMessageLogContext& context, const QStrin
 int main(int argc, char* argv[])
 {
     const std::vector<std::string> args(argv + 1, argv + argc);
+    // The player's language, from the locale as every program reads it; --help speaks it too.
+    tilvora::language::followEnvironment();
+    const tilvora::language::GettextCatalogue catalogue(tilvora::language::localeDir());
+    tilvora::useCatalogue(&catalogue);
     // --help and --version answer without a display, as a terminal user expects.
     switch (tilvora::app::earlyAnswer(args)) {
     case tilvora::app::EarlyAnswer::Help:
@@ -63,6 +68,8 @@ int main(int argc, char* argv[])
     previousHandler = qInstallMessageHandler(failedStart);
     QApplication application(argc, argv);
     qInstallMessageHandler(previousHandler);
+    // Qt has set the locale from the environment again, without the care for LANGUAGE.
+    tilvora::language::followEnvironment();
     // Qt has taken its own options out of argv; whatever is left, the game does not know.
     if (argc > 1) {
         std::cerr << tilvora::app::unknownArgumentLine(argv[1]) << std::flush;

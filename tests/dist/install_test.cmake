@@ -30,7 +30,8 @@ set(expected
   "${WORK}/root${games}/tilvora-cli"
   "${usr}/share/man/man6/tilvora-cli.6.gz"
   "${usr}/share/doc/tilvora/copyright"
-  "${usr}/share/doc/tilvora/changelog.gz")
+  "${usr}/share/doc/tilvora/changelog.gz"
+  "${usr}/share/locale/id/LC_MESSAGES/tilvora.mo")
 if(GUI)
   list(APPEND expected
     "${WORK}/root${games}/tilvora"
@@ -99,6 +100,17 @@ if(GUI)
   file(READ "${metainfo}" xml)
   if(NOT xml MATCHES "<launchable type=\"desktop-id\">${id}\\.desktop</launchable>")
     fail("the metainfo does not name the launcher ${id}.desktop")
+  endif()
+
+  # The launcher and the metainfo speak Indonesian too, merged from po/id.po.
+  file(STRINGS "${desktop}" comment REGEX "^(Comment|Keywords)\\[id\\]=")
+  list(LENGTH comment found)
+  if(NOT found EQUAL 2)
+    fail("the launcher has no Indonesian comment and keywords: '${comment}'")
+  endif()
+  if(NOT xml MATCHES "<summary xml:lang=\"id\">[^<]+</summary>"
+     OR NOT xml MATCHES "<p xml:lang=\"id\">")
+    fail("the metainfo has no Indonesian summary and description")
   endif()
 
   # Each icon has the pixels its folder says: the width and height of the PNG header.

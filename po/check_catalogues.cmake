@@ -1,0 +1,21 @@
+# The template in po/ against a fresh one, then each LANG.po against the fresh template.
+include(${CMAKE_CURRENT_LIST_DIR}/pot.cmake)
+file(READ ${OUTPUT} fresh)
+file(READ ${SOURCE_DIR}/po/tilvora.pot committed)
+if(NOT fresh STREQUAL committed)
+  message(FATAL_ERROR "po/tilvora.pot is stale: build the target tilvora-pot and commit it")
+endif()
+foreach(lang IN LISTS LINGUAS)
+  set(po ${SOURCE_DIR}/po/${lang}.po)
+  # msgcmp takes an untranslated or fuzzy entry as missing.
+  execute_process(COMMAND ${MSGCMP} ${po} ${OUTPUT} RESULT_VARIABLE status ERROR_VARIABLE errors)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "po/${lang}.po lacks texts of the game:\n${errors}")
+  endif()
+  execute_process(COMMAND ${MSGFMT} --check --statistics -o /dev/null ${po}
+                  RESULT_VARIABLE status ERROR_VARIABLE statistics)
+  if(NOT status EQUAL 0 OR statistics MATCHES "untranslated|fuzzy")
+    message(FATAL_ERROR "po/${lang}.po: ${statistics}")
+  endif()
+  message(STATUS "po/${lang}.po: ${statistics}")
+endforeach()

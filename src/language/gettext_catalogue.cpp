@@ -1,0 +1,98 @@
+#include "language/gettext_catalogue.h"
+
+#include "tilvora/build_settings.h"
+
+#include <libintl.h>
+
+#include <clocale>
+#include <cstdlib>
+#include <cstring>
+
+// gettext's count of catalogue changes: raised, it forgets the translations it has looked up
+// (the way its manual gives for a program that changes LANGUAGE as it runs).
+extern "C" int _nl_msg_cat_cntr;
+
+namespace tilvora::language {
+
+namespace {
+
+// gettext ignores LANGUAGE in this locale; C.UTF-8 is the same locale with UTF-8 texts.
+bool isPlainC(const char* locale)
+{
+    return locale == nullptr || std::strcmp(locale, "C") == 0 || std::strcmp(locale, "POSIX") == 0;
+}
+
+void messagesInUtf8C()
+{
+    if (!std::setlocale(LC_MESSAGES, "C.UTF-8"))
+        std::setlocale(LC_MESSAGES, "C.utf8");
+}
+
+}  // namespace
+
+std::string localeDir()
+{
+    const char* dir = std::getenv("TILVORA_LOCALEDIR");
+    return dir && *dir ? std::string(dir) : std::string(kLocaleDir);
+}
+
+void followEnvironment()
+{
+    std::setlocale(LC_ALL, "");
+    if (!isPlainC(std::setlocale(LC_MESSAGES, nullptr)))
+        return;  // gettext reads LANGUAGE and the locale itself
+    const char* languages = std::getenv("LANGUAGE");
+    if (!languages || !*languages) {
+        // A locale named but not generated here (LANG=id_ID.UTF-8 without it) leaves the C
+        // library in "C"; its language is still the one the user asked for.
+        const char* named = nullptr;
+        for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+            named = std::getenv(variable);
+            if (named && *named)
+                break;
+        }
+        if (!named || !*named || isPlainC(named) || std::strncmp(named, "C.", 2) == 0)
+            return;
+        ::setenv("LANGUAGE", named, 1);
+    }
+    messagesInUtf8C();
+}
+
+void speak(const std::string& code)
+{
+    ::setenv("LANGUAGE", code.c_str(), 1);
+    messagesInUtf8C();
+    ++_nl_msg_cat_cntr;
+}
+
+bool isLanguageCode(std::string_view text)
+{
+    if (text.empty() || text.size() > 32)
+        return false;
+    const auto letter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+    if (!letter(text.front()))
+        return false;
+    for (const char c : text) {
+        if (!letter(c) && !(c >= '0' && c <= '9') && c != '_' && c != '@' && c != '-' && c != '.')
+            return false;
+    }
+    return true;
+}
+
+GettextCatalogue::GettextCatalogue(const std::string& localeDir)
+{
+    ::bindtextdomain(kDomain, localeDir.c_str());
+    ::bind_textdomain_codeset(kDomain, "UTF-8");
+}
+
+std::string_view GettextCatalogue::translate(std::string_view msgid) const
+{
+    if (msgid.empty())
+        return msgid;  // "" would give the catalogue's header
+    const std::string key(msgid);
+    const char* found = ::dgettext(kDomain, key.c_str());
+    // Untranslated, dgettext answers with the key itself, which dies here.
+    return found == key.c_str() ? msgid : std::string_view(found);
+}
+
+}  // namespace tilvora::language
