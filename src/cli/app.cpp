@@ -2,6 +2,7 @@
 
 #include "cli/options.h"
 #include "cli/session.h"
+#include "language/gettext_catalogue.h"
 #include "model/random.h"
 #include "options/gnu_options.h"
 #include "storage/storage.h"
@@ -49,6 +50,16 @@ int runCli(const std::vector<std::string>& args, std::istream& in, std::ostream&
     if (options.versionRequested) {
         out << "tilvora-cli " << kVersion << '\n' << app.creditLine << '\n';
         return flushed(out, err, kExitOk);
+    }
+
+    // English unless asked: the output is a contract for the programs that read it.
+    std::optional<language::GettextCatalogue> catalogue;
+    struct English {
+        ~English() { useCatalogue(nullptr); }
+    } backToEnglish;
+    if (options.language) {
+        language::speak(*options.language);
+        useCatalogue(&catalogue.emplace(language::localeDir()));
     }
 
     FileStorage storage(resolveDataPaths(options.dataDir));

@@ -1,5 +1,6 @@
 #include "cli/options.h"
 
+#include "language/gettext_catalogue.h"
 #include "model/layout.h"
 #include "model/whole_number.h"
 #include "options/gnu_options.h"
@@ -45,6 +46,12 @@ ParsedOptions parseOptions(const std::vector<std::string>& args)
          }},
         {"twips-per-pixel", 0, "a positive number", true,
          [&o](const std::string& value) { return (o.twipsPerPixel = positiveNumber(value)).has_value(); }},
+        {"lang", 0, "a language code", true,
+         [&o](const std::string& value) {
+             if (language::isLanguageCode(value))
+                 o.language = value;
+             return o.language.has_value();
+         }},
         {"help", 'h', "", false, [&o](const std::string&) { return o.helpRequested = true; }},
         {"version", 0, "", false, [&o](const std::string&) { return o.versionRequested = true; }},
     };

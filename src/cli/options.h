@@ -13,17 +13,20 @@
 namespace tilvora::cli {
 
 inline constexpr const char* kUsage =
-    "usage: tilvora-cli [--seed N] [--data-dir DIR] [--screen-height PX] [--twips-per-pixel T]";
+    "usage: tilvora-cli [--seed N] [--data-dir DIR] [--screen-height PX] [--twips-per-pixel T]"
+    " [--lang CODE]";
 
 // What --help prints: the usage line, then each option.
 inline constexpr const char* kHelp =
-    "usage: tilvora-cli [--seed N] [--data-dir DIR] [--screen-height PX] [--twips-per-pixel T]\n"
+    "usage: tilvora-cli [--seed N] [--data-dir DIR] [--screen-height PX] [--twips-per-pixel T]"
+    " [--lang CODE]\n"
     "Gaple against the computer without a window: one command a line on standard input.\n"
     "\n"
     "  --seed N               repeatable deals and moves from the unsigned integer N\n"
     "  --data-dir DIR         keep the settings and the results in DIR\n"
     "  --screen-height PX     the screen height in pixels (default 768)\n"
     "  --twips-per-pixel T    twips per pixel in x (default 15)\n"
+    "  --lang CODE            the game's texts in language CODE (id: Indonesian), not English\n"
     "  -h, --help             print this help and exit\n"
     "      --version          print the version and exit\n"
     "\n"
@@ -34,6 +37,7 @@ struct Options {
     std::optional<std::filesystem::path> dataDir;   // --data-dir DIR
     std::optional<int> screenHeightPixels;          // --screen-height PX
     std::optional<double> twipsPerPixel;            // --twips-per-pixel T
+    std::optional<std::string> language;            // --lang CODE
     bool helpRequested = false;                     // --help or -h
     bool versionRequested = false;                  // --version
 };

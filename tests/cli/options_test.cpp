@@ -61,6 +61,40 @@ TEST(Options, goodFormsReadTheirValues)
     }
 }
 
+// --lang speaks the catalogue of that language; without it the program speaks English, whatever
+// the environment asks for, and a language without a catalogue is English too.
+TEST(Options, langChoosesTheLanguageAndNothingElseDoes)
+{
+    ASSERT_NE(std::getenv("TILVORA_LOCALEDIR"), nullptr) << "the test runs on the build's catalogues";
+    ::setenv("LANGUAGE", "id", 1);
+    struct Case {
+        std::vector<std::string> args;
+        std::vector<std::string> expected;
+    };
+    const std::vector<Case> cases = {
+        {{"--lang", "id"}, {"message Permainan dimulai dengan membuang kartu 0-0.",
+                            "  Level Pemain 1, Level Komputer 1", "  Kartu Anda: Sisa Kartu 13",
+                            "  Banner: Giliran Komputer"}},
+        {{"--lang=id_ID.UTF-8"}, {"  Kartu Komputer: Sisa Kartu 14, Jumlah Pas 0"}},
+        {{}, {"message Starting with discarding 0-0 card.", "  Your Cards: Rest of Card 13",
+              "  Banner: Computer's Turn"}},
+        {{"--lang", "xx"}, {"  Computer's Cards: Rest of Card 14, No. of Pass 0"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.empty() ? "English" : c.args.back());
+        ScratchFolder folder;
+        std::vector<std::string> args = {"--seed", "3", "--data-dir", folder.path().string()};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        std::istringstream in("show\n");
+        std::ostringstream out;
+        std::ostringstream err;
+        EXPECT_EQ(runCli(args, in, out, err, testing::kTestApp), kExitOk);
+        for (const std::string& line : c.expected)
+            EXPECT_NE(out.str().find(line), std::string::npos) << line << "\n" << out.str();
+    }
+    ::unsetenv("LANGUAGE");
+}
+
 // The screen options become the metrics that the program start reads; pixels are 15 twips.
 TEST(Options, screenOptionsBecomeTheScreenMetrics)
 {
@@ -115,6 +149,10 @@ TEST(Options, badFormsGiveOneUsageLineAndStatus2)
         {{"--twips-per-pixel", "inf"}, "--twips-per-pixel needs a positive number, not 'inf'"},
         {{"--twips-per-pixel", "fifteen"}, "--twips-per-pixel needs a positive number, not 'fifteen'"},
         {{"--twips-per-pixel"}, "--twips-per-pixel needs a value"},
+        {{"--lang"}, "--lang needs a value"},
+        {{"--lang", ""}, "--lang needs a language code, not ''"},
+        {{"--lang", "../../tmp/x"}, "--lang needs a language code, not '../../tmp/x'"},
+        {{"--lang", "id", "--lang=id"}, "--lang given twice"},
         {{"--bogus"}, "unknown option '--bogus'"},
         {{"--s", "1"}, "ambiguous option '--s': --seed or --screen-height"},
         {{"-s", "1"}, "unknown option '-s'"},
@@ -194,7 +232,7 @@ TEST(Options, helpNamesEveryOption)
     EXPECT_TRUE(testing::startsWith(help, std::string(kUsage) + "\n")) << help;
     const std::size_t afterUsage = std::string(kUsage).size();
     for (const char* option : {"  --seed N ", "  --data-dir DIR ", "  --screen-height PX ",
-                               "  --twips-per-pixel T ", " --help ", "  --version "})
+                               "  --twips-per-pixel T ", "  --lang CODE ", " --help ", "  --version "})
         EXPECT_NE(help.find(option, afterUsage), std::string::npos) << option;
     // Only the short form -h and the long options are taken.
     EXPECT_FALSE(parseOptions({"-v"}).options);
