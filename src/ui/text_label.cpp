@@ -133,28 +133,39 @@ void TextLabel::fitWidth(int minimumWidth)
     resize(std::max(minimumWidth, advance + (m_look.border ? 4 : 2)), height());
 }
 
+QRectF TextLabel::textArea() const
+{
+    QRectF area = rect();
+    if (m_look.border)
+        area.adjust(1, 1, -1, -1);
+    return area;
+}
+
+int TextLabel::textFlags() const
+{
+    return (m_look.centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop |
+           (m_look.singleLine ? 0 : Qt::TextWordWrap);
+}
+
 void TextLabel::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     if (m_background.alpha() > 0)
         painter.fillRect(rect(), m_background);
 
-    QRectF textArea = rect();
     if (m_look.border) {
         painter.setPen(QPen(Qt::black, 1));
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
-        textArea.adjust(1, 1, -1, -1);
     }
 
     QString shown = m_text;
     shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    const int flags = (m_look.centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop |
-                      (m_look.singleLine ? 0 : Qt::TextWordWrap);
-
-    painter.setFont(fittedFont(font(), textArea, flags, shown));
+    const QRectF area = textArea();
+    const int flags = textFlags();
+    painter.setFont(fittedFont(font(), area, flags, shown));
     painter.setPen(m_foreground);
-    painter.drawText(textArea, flags, shown);
+    painter.drawText(area, flags, shown);
 }
 
 }  // namespace tilvora::ui

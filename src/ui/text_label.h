@@ -39,6 +39,10 @@ public:
     // wider than the design's would cut it off.
     void fitWidth(int minimumWidth);
 
+    // Where the text goes and how (alignment, wrapping), as paintEvent draws it.
+    QRectF textArea() const;
+    int textFlags() const;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
