@@ -7,6 +7,8 @@
 #include <clocale>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 
 // gettext's count of catalogue changes: raised, it forgets the translations it has looked up
 // (the way its manual gives for a program that changes LANGUAGE as it runs).
@@ -33,7 +35,16 @@ void messagesInUtf8C()
 std::string localeDir()
 {
     const char* dir = std::getenv("TILVORA_LOCALEDIR");
-    return dir && *dir ? std::string(dir) : std::string(kLocaleDir);
+    if (dir && *dir)
+        return dir;
+    std::error_code error;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (!error) {
+        const std::filesystem::path beside = program.parent_path() / kLocaleDirFromPrograms;
+        if (std::filesystem::is_directory(beside, error))
+            return beside.lexically_normal().string();
+    }
+    return kLocaleDir;
 }
 
 void followEnvironment()

@@ -18,7 +18,8 @@ namespace tilvora::language {
 inline constexpr const char* kDomain = "tilvora";
 
 // Where the catalogues are: $TILVORA_LOCALEDIR when set (a build tree, the tests), else the
-// installed folder.
+// installed folder as seen from the running program's folder (a package installs under its
+// own prefix), else the installed folder the build was configured for.
 std::string localeDir();
 
 // The desktop game: the locale from the environment, as the C library reads it. LANGUAGE is
