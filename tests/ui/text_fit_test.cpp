@@ -73,19 +73,13 @@ QStringList otherTexts(const QString& element)
     return texts;
 }
 
-// Element and text number to its fit, for every text that the windows show.
-QMap<QString, Fit> measureWindows()
+// Adds the fit of every text that the windows show now, by "shown element #text number".
+void measureInto(QMap<QString, Fit>& fits, const QString& shown, const QList<QWidget*>& windows)
 {
-    TestGame game(3, kTestApp, kDesignScreen);
-    game.window.start();
-    game.element<QAction>(QStringLiteral("author"))->trigger();  // the About box: its link
-    QList<QWidget*> windows = {&game.window, game.window.infoWindow(), game.window.statisticsWindow()};
-
-    QMap<QString, Fit> fits;
-    const auto add = [&fits](const QString& element, const QStringList& texts, auto measureOne) {
+    const auto add = [&](const QString& element, const QStringList& texts, auto measureOne) {
         for (qsizetype i = 0; i < texts.size(); ++i) {
             if (!texts[i].isEmpty())
-                fits.insert(QStringLiteral("%1 #%2").arg(element).arg(i), measureOne(texts[i]));
+                fits.insert(QStringLiteral("%1 %2 #%3").arg(shown, element).arg(i), measureOne(texts[i]));
         }
     };
     for (QWidget* window : windows) {
@@ -101,6 +95,22 @@ QMap<QString, Fit> measureWindows()
             add(button->objectName(), QStringList{button->text()} + otherTexts(button->objectName()),
                 [button](const QString& text) { return measure(*button, text); });
         }
+    }
+}
+
+// Element and text number to its fit, for every text that the windows show.
+QMap<QString, Fit> measureWindows()
+{
+    TestGame game(3, kTestApp, kDesignScreen);
+    game.window.start();
+    const QList<QWidget*> windows = {&game.window, game.window.infoWindow(),
+                                     game.window.statisticsWindow()};
+
+    QMap<QString, Fit> fits;
+    // The information window shows the About box, then the tips of the opening.
+    for (const char* shown : {"author", "tips"}) {
+        game.element<QAction>(QString::fromLatin1(shown))->trigger();
+        measureInto(fits, QString::fromLatin1(shown), windows);
     }
     return fits;
 }
@@ -128,8 +138,11 @@ void TextFitTest::indonesianTextsFitWhereTheEnglishOnesDo()
 
     // The same elements, and really in another language.
     QCOMPARE(translated.keys(), english.keys());
-    QCOMPARE(translated.value(QStringLiteral("Label7(1) #0")).text, QStringLiteral("Kartu Anda"));
+    QCOMPARE(translated.value(QStringLiteral("tips Label7(1) #0")).text, QStringLiteral("Kartu Anda"));
     QVERIFY(english.size() > 40);
+    for (const char* element : {"tips mainh #0", "tips additional #0", "author Label1 #0",
+                                "tips tanda #12", "tips kanan #7", "tips cmdCL #0", "tips MinMax #0"})
+        QVERIFY2(english.contains(QString::fromLatin1(element)), element);
 
     QStringList faults;
     for (auto it = english.cbegin(); it != english.cend(); ++it) {
