@@ -52,18 +52,22 @@ void followEnvironment()
     std::setlocale(LC_ALL, "");
     if (!isPlainC(std::setlocale(LC_MESSAGES, nullptr)))
         return;  // gettext reads LANGUAGE and the locale itself
+    // The messages' locale as the environment names it, the first of these that is set.
+    const char* named = nullptr;
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        named = std::getenv(variable);
+        if (named && *named)
+            break;
+    }
+    const bool nameGiven = named && *named;
+    if (nameGiven && (isPlainC(named) || std::strncmp(named, "C.", 2) == 0))
+        return;  // "C" asked for by name: English, as gettext has it
     const char* languages = std::getenv("LANGUAGE");
     if (!languages || !*languages) {
+        if (!nameGiven)
+            return;  // nothing asked for
         // A locale named but not generated here (LANG=id_ID.UTF-8 without it) leaves the C
         // library in "C"; its language is still the one the user asked for.
-        const char* named = nullptr;
-        for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-            named = std::getenv(variable);
-            if (named && *named)
-                break;
-        }
-        if (!named || !*named || isPlainC(named) || std::strncmp(named, "C.", 2) == 0)
-            return;
         ::setenv("LANGUAGE", named, 1);
     }
     messagesInUtf8C();

@@ -23,11 +23,11 @@ inline constexpr const char* kDomain = "tilvora";
 std::string localeDir();
 
 // The desktop game: the locale from the environment, as the C library reads it. LANGUAGE is
-// honoured even when the rest of the locale is "C" or "POSIX" (gettext alone would ignore it
-// there), by taking the messages' category to C.UTF-8: `LANGUAGE=id tilvora` speaks Indonesian
-// with no other locale set. A locale named in LC_ALL, LC_MESSAGES or LANG that is not
-// generated on this system still chooses the language (through LANGUAGE, which the programs
-// started from the game inherit).
+// honoured when no locale is set at all (gettext alone would ignore it in the "C" locale that
+// this leaves), by taking the messages' category to C.UTF-8: `LANGUAGE=id tilvora` speaks
+// Indonesian. A locale named in LC_ALL, LC_MESSAGES or LANG that is not generated on this
+// system still chooses its language (through LANGUAGE, which the programs started from the game
+// inherit); one that names "C" itself keeps the game in English.
 void followEnvironment();
 
 // tilvora-cli's --lang CODE: speak CODE (or English, when no catalogue of CODE is installed),

@@ -1,6 +1,6 @@
 # Runs the programs with --help, --version, arguments they do not know and without a display.
 # -DGAME=tilvora -DCLI=tilvora-cli -DSIM=tilvora-sim -DDRIVE=tilvora-drive -DVERSION=x.y.z
-# -DCREDIT=credit line -DWORK=scratch folder
+# -DCREDIT=credit line -DLOCALEDIR=the build's catalogues -DWORK=scratch folder
 
 cmake_minimum_required(VERSION 3.25)
 
@@ -8,8 +8,11 @@ file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}/runtime" "${WORK}/home")
 file(CHMOD "${WORK}/runtime" DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
 # A home of its own, so that nothing the game might write lands in the real one.
+# No locale either, unless a check names one: the texts are English.
 set(env ${CMAKE_COMMAND} -E env "HOME=${WORK}/home" "XDG_RUNTIME_DIR=${WORK}/runtime"
-    "XDG_CONFIG_HOME=${WORK}/home/config" "XDG_DATA_HOME=${WORK}/home/data")
+    "XDG_CONFIG_HOME=${WORK}/home/config" "XDG_DATA_HOME=${WORK}/home/data"
+    --unset=LANGUAGE --unset=LC_ALL --unset=LC_MESSAGES --unset=LANG
+    "TILVORA_LOCALEDIR=${LOCALEDIR}")
 # No display at all: --help and --version must not need one.
 set(no_display ${env} --unset=DISPLAY --unset=WAYLAND_DISPLAY --unset=QT_QPA_PLATFORM
     --unset=XDG_SESSION_TYPE)
@@ -53,6 +56,24 @@ check("tilvora -platform without a display" 2 "^$" "^tilvora: unknown argument '
 check("tilvora-cli --help" 0 "^usage: tilvora-cli [^\n]*\n(.*\n)?$" "^$" ${no_display} "${CLI}" --help)
 check("tilvora-cli --version" 0 "^tilvora-cli ${version}\n${credit}\n$" "^$" ${no_display} "${CLI}" --version)
 check("tilvora-cli --bogus" 2 "^$" "^usage: tilvora-cli [^\n]*\n$" ${no_display} "${CLI}" --bogus)
+
+# The desktop game speaks the locale's language: LANGUAGE alone is enough, a locale that is not
+# generated here still names its language, and "C" by name is English. tilvora-cli speaks
+# English whatever the locale, and Indonesian when asked.
+set(in_indonesian "^penggunaan: tilvora \\[--help\\]")
+check("tilvora --help, LANGUAGE=id" 0 "${in_indonesian}" "^$" ${no_display} LANGUAGE=id "${GAME}" --help)
+check("tilvora --help, LANG=id_ID.UTF-8" 0 "${in_indonesian}" "^$" ${no_display} LANG=id_ID.UTF-8 "${GAME}" --help)
+check("tilvora --help, LANG=C.UTF-8 LANGUAGE=id" 0 "${in_indonesian}" "^$"
+      ${no_display} LANG=C.UTF-8 LANGUAGE=id "${GAME}" --help)
+check("tilvora --help, LC_ALL=C LANGUAGE=id" 0 "^usage: tilvora " "^$"
+      ${no_display} LC_ALL=C LANGUAGE=id "${GAME}" --help)
+check("tilvora --help, LANG=de_DE.UTF-8" 0 "^usage: tilvora " "^$" ${no_display} LANG=de_DE.UTF-8 "${GAME}" --help)
+check("tilvora --bogus, LANGUAGE=id" 2 "^$" "^tilvora: argumen tidak dikenal '--bogus' \\(lihat tilvora --help\\)\n$"
+      ${offscreen} LANGUAGE=id "${GAME}" --bogus)
+check("tilvora-cli, LANGUAGE=id" 0 "^message Starting with discarding 0-0 card\\.\n" "^$"
+      ${no_display} LANGUAGE=id LANG=C.UTF-8 "${CLI}" --seed=3 --data-dir=${WORK}/cli-en)
+check("tilvora-cli --lang id" 0 "^message Permainan dimulai dengan membuang kartu 0-0\\.\n" "^$"
+      ${no_display} "${CLI}" --seed=3 --lang=id --data-dir=${WORK}/cli-id)
 
 # The three command-line programs read their options alike and word each fault alike: the usage
 # line, then the same reason in brackets.
