@@ -81,8 +81,11 @@ inline constexpr std::string_view kYouLose = N_("You lose");
 inline constexpr std::string_view kRightTop = N_("Right/Top");      // kanan
 inline constexpr std::string_view kLeftBottom = N_("Left/Bottom");  // kiri
 inline constexpr std::string_view kCancel = N_("Cancel");           // canc
-// TRANSLATORS: {1} is the number that both ends show once the button is pressed.
-inline constexpr std::string_view kGapleButton = N_("Gaple  {1}");
+// A translator's note sits inside N_(), before the text, where xgettext finds it however the
+// line is laid out.
+inline constexpr std::string_view kGapleButton = N_(
+    // TRANSLATORS: {1} is the number both ends show once it is pressed.
+    "Gaple  {1}");
 inline constexpr std::string_view kDiscard = N_("Discard");         // mulai
 inline constexpr std::string_view kNext = N_("NEXT >");             // cmdHow
 inline constexpr std::string_view kStop = N_("Stop");               // cmdCL
@@ -98,8 +101,9 @@ inline constexpr std::string_view kScreenMinMax = N_("    Min                 Ma
 
 // ---- The information window ---------------------------------------------------------------
 
-// TRANSLATORS: {1} is the home page address.
-inline constexpr std::string_view kLink = N_("Click:  {1}");
+inline constexpr std::string_view kLink = N_(
+    // TRANSLATORS: {1} is the home page address.
+    "Click:  {1}");
 inline constexpr std::string_view kEmblemZero = "0";
 inline constexpr std::string_view kEmblemGaple = N_("Gaple");
 
@@ -109,8 +113,9 @@ inline constexpr std::string_view kWon = N_("Won:");    // Label2
 inline constexpr std::string_view kLost = N_("Lost:");  // Label3
 inline constexpr std::string_view kNoCount = "0";
 inline constexpr std::string_view kNoShare = "0%";
-// TRANSLATORS: {1} is a whole number of per cent, 0 to 100.
-inline constexpr std::string_view kShare = N_("{1}%");
+inline constexpr std::string_view kShare = N_(
+    // TRANSLATORS: {1} is a whole number of per cent, 0 to 100.
+    "{1}%");
 
 // ---- Banners (tanda) ----------------------------------------------------------------------
 

@@ -21,10 +21,12 @@ constexpr std::string_view kGeneralLevel =
 constexpr std::string_view kGeneralMatch =
     N_("The card you can move is a card whose at least one of its numbers matches one of the "
        "active numbers on the table.");
-// TRANSLATORS: {1} and {2} are the two active numbers, each one digit 0 to 6.
-constexpr std::string_view kActiveNumbersNow = N_("The active numbers now are {1} and {2}.");
-// TRANSLATORS: {1} and {2} are the two active numbers, each one digit 0 to 6.
-constexpr std::string_view kActiveNumbersAre = N_("The active numbers are {1} and {2}.");
+constexpr std::string_view kActiveNumbersNow = N_(
+    // TRANSLATORS: {1} and {2} are the active numbers, digits 0 to 6.
+    "The active numbers now are {1} and {2}.");
+constexpr std::string_view kActiveNumbersAre = N_(
+    // TRANSLATORS: {1} and {2} are the active numbers, digits 0 to 6.
+    "The active numbers are {1} and {2}.");
 
 constexpr std::string_view kOpening = N_("The 0-0 card has been automatically discarded.");
 constexpr std::string_view kComputerResponds =
@@ -44,8 +46,8 @@ constexpr std::string_view kDeadlock = N_(
     "winner is the one who has less sum of numbers of the cards left. But if this sum is equal, "
     "the one who has less pieces of card left is the winner.");
 // The English text has no blank between its two sentences; a translation may well have one.
-// TRANSLATORS: {1} and {2} are the two active numbers, each one digit 0 to 6.
 constexpr std::string_view kGapleImpose = N_(
+    // TRANSLATORS: {1} and {2} are the active numbers, digits 0 to 6.
     "You can make Computer in difficult situation by imposing GAPLE, that is the situation when "
     "the two active numbers are the same.The active numbers now are {1} and {2}.");
 constexpr std::string_view kGapleChoose = N_(
@@ -55,9 +57,9 @@ constexpr std::string_view kGapleCancel = N_(
     "You can also cancel making GAPLE by pushing the Cancel button or directly pushing the "
     "Cancel key on the keyboard.");
 constexpr std::string_view kComputerHasMoved = N_("Computer has moved its card.");
-// TRANSLATORS: {1}-{2} is the card just laid, its two numbers as digits (4-0).
-constexpr std::string_view kDemonstratedCard =
-    N_("You have just discarded card {1}-{2}. Now computer's turn to discard his card.");
+constexpr std::string_view kDemonstratedCard = N_(
+    // TRANSLATORS: {1}-{2} is the card just laid, as digits (4-0).
+    "You have just discarded card {1}-{2}. Now computer's turn to discard his card.");
 
 // ---- Building them ------------------------------------------------------------------------
 
