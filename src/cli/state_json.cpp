@@ -128,7 +128,7 @@ Json stateJson(const Controller& controller)
     json["timer"] = {{"running", model.timer.running}, {"interval", model.timer.interval}};
 
     json["discardShown"] = model.discardShown;
-    json["discardCaption"] = std::string(texts::kDiscard);  // the caption never changes
+    json["discardCaption"] = std::string(texts::tr(texts::kDiscard));  // it never changes
     json["focus"] = focusName(model.focus);
     json["mainEnabled"] = model.mainEnabled;
     json["gapleChoice"] = {
