@@ -32,7 +32,8 @@ double threadMilliseconds()
 double percentile(std::vector<double> values, double fraction)
 {
     std::sort(values.begin(), values.end());
-    return values[static_cast<std::size_t>(fraction * static_cast<double>(values.size() - 1) + 0.5)];
+    return values[static_cast<std::size_t>(fraction * static_cast<double>(values.size() - 1)
+                                           + 0.5)];
 }
 
 // A deal as the game deals it: the core's shuffle, the 0-0 laid, both ends at 0.
@@ -84,9 +85,9 @@ void BM_Level3Move(benchmark::State& bench)
             GameState state = dealt(random, toMove);
             MoveLog log;
             log.start(state.cards);
-            while (state.cardsInHand(Side::Player) > 0 && state.cardsInHand(Side::Computer) > 0
-                   && !(state.NoMatchingCard(Side::Player)
-                        && state.NoMatchingCard(Side::Computer))) {
+            while (
+                state.cardsInHand(Side::Player) > 0 && state.cardsInHand(Side::Computer) > 0
+                && !(state.NoMatchingCard(Side::Player) && state.NoMatchingCard(Side::Computer))) {
                 if (!state.NoMatchingCard(toMove)) {
                     std::optional<ComputerChoice> choice;
                     if (toMove == Side::Computer) {

@@ -15,9 +15,9 @@
 namespace {
 
 using tilvora::Side;
-using tilvora::SolverPosition;
 using tilvora::Solution;
 using tilvora::Solver;
+using tilvora::SolverPosition;
 
 constexpr std::uint64_t kSeed = 20260101;
 constexpr int kDeals = 10000;

@@ -119,8 +119,8 @@ StartReport startGame(const std::filesystem::path& dataDir)
     tilvora::FileStorage storage(tilvora::resolveDataPaths(dataDir));
     tilvora::SeededRandom random(1);
     AnsweringDesktop desktop;
-    tilvora::ui::MainWindow window(storage, random, tilvora::AppInfo{"https://tilvora.org/", "credit"},
-                                   desktop);
+    tilvora::ui::MainWindow window(storage, random,
+                                   tilvora::AppInfo{"https://tilvora.org/", "credit"}, desktop);
     report.built = since(started);
     FirstFrame frame(&window, started, report.seconds, report.cpu);
     window.start();
@@ -139,7 +139,8 @@ StartReport startBare(int widgets)
     QMainWindow window;
     QMenuBar* bar = window.menuBar();
     QMenu* file = bar->addMenu(QStringLiteral("&File"));
-    for (const char* entry : {"&Player Level", "&Computer Level", "&New Game", "&Statistics", "&Exit"})
+    for (const char* entry :
+         {"&Player Level", "&Computer Level", "&New Game", "&Statistics", "&Exit"})
         file->addAction(QString::fromLatin1(entry));
     QMenu* help = bar->addMenu(QStringLiteral("&Help"));
     for (const char* entry : {"&About", "&Tips of Game", "&Go to Homepage", "Screen&Option"})

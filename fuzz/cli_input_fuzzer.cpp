@@ -65,7 +65,8 @@ void checkLine(std::string_view line)
         require(error->reason.size() <= kMaxReason, "an error quotes at most 80 bytes");
     }
     const std::string shown = quoteInput(line);
-    require(printable(shown) && shown.size() <= 4 * kMaxQuoted + 5, "a quote is short and printable");
+    require(printable(shown) && shown.size() <= 4 * kMaxQuoted + 5,
+            "a quote is short and printable");
 }
 
 }  // namespace

@@ -61,7 +61,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             require(message == MessageId::CountsReset, "the only message is the reset");
             ++messages;
         });
-        require(messages == (reset ? 1 : 0), "the reset message exactly when 999 games are counted");
+        require(messages == (reset ? 1 : 0),
+                "the reset message exactly when 999 games are counted");
 
         const std::string& written = *storage.results;
         require(written.size() >= 14 && allDigits(written.substr(0, 12))

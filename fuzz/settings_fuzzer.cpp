@@ -41,7 +41,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const LoadedSettings again = parseSettings(written);
         require(again.ok && again.settings == read, "written settings read back the same");
     } else {
-        require(read.screenSetting == start.screenSetting, "a failed read keeps the screen setting");
+        require(read.screenSetting == start.screenSetting,
+                "a failed read keeps the screen setting");
     }
     require(leadingNumber(content) >= 0, "a leading number is never negative");
 

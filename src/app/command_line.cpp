@@ -38,11 +38,10 @@ std::string versionText(const std::string& creditLine)
 
 std::string unknownArgumentLine(const std::string& argument)
 {
-    return texts::formatted(
-        texts::tr(N_(
-            // TRANSLATORS: {1} is the argument as given, in single quotes.
-            "tilvora: unknown argument {1} (see tilvora --help)\n")),
-        {"'" + argument + "'"});
+    return texts::formatted(texts::tr(N_(
+                                // TRANSLATORS: {1} is the argument as given, in single quotes.
+                                "tilvora: unknown argument {1} (see tilvora --help)\n")),
+                            {"'" + argument + "'"});
 }
 
 bool displayNamed(const DisplayEnvironment& environment, const std::vector<std::string>& args)

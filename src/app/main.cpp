@@ -82,8 +82,8 @@ int main(int argc, char* argv[])
     tilvora::FileStorage storage(tilvora::resolveDataPaths());
     tilvora::SeededRandom random;
     tilvora::ui::SystemDesktop desktop;
-    tilvora::ui::MainWindow window(storage, random,
-                                   tilvora::AppInfo{tilvora::kHomePage, tilvora::kCreditLine}, desktop);
+    tilvora::ui::MainWindow window(
+        storage, random, tilvora::AppInfo{tilvora::kHomePage, tilvora::kCreditLine}, desktop);
     window.start();
     return application.exec();
 }

@@ -16,7 +16,7 @@ namespace tilvora::cli {
 std::string outputFailedLine(int error)
 {
     return std::string("tilvora-cli: cannot write to standard output: ")
-        + (error != 0 ? std::generic_category().message(error) : "write error") + "\n";
+           + (error != 0 ? std::generic_category().message(error) : "write error") + "\n";
 }
 
 namespace {

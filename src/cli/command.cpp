@@ -38,7 +38,6 @@ std::optional<long long> digits(std::string_view text)
     return value;
 }
 
-
 template <typename T, std::size_t N>
 std::optional<T> lookUp(const std::array<std::pair<std::string_view, T>, N>& table,
                         std::string_view name)
@@ -98,11 +97,13 @@ constexpr std::array<std::pair<std::string_view, int>, 3> kNamedKeys{{
 ParsedLine parseWords(const std::vector<std::string_view>& w)
 {
     const std::string_view verb = w[0];
-    const auto wantArguments = [&](std::size_t least, std::size_t most) -> std::optional<ParseError> {
+    const auto wantArguments = [&](std::size_t least,
+                                   std::size_t most) -> std::optional<ParseError> {
         if (w.size() - 1 < least)
             return ParseError{std::string(verb) + " needs an argument"};
         if (w.size() - 1 > most)
-            return ParseError{std::string(verb) + ": unexpected argument " + quoteInput(w[most + 1])};
+            return ParseError{std::string(verb) + ": unexpected argument "
+                              + quoteInput(w[most + 1])};
         return std::nullopt;
     };
 
@@ -111,7 +112,8 @@ ParsedLine parseWords(const std::vector<std::string_view>& w)
             return *bad;
         const auto slot = digits(w[1]);
         if (!slot || *slot >= kSlotCount)
-            return ParseError{"the slot must be a whole number from 0 to 27, not " + quoteInput(w[1])};
+            return ParseError{"the slot must be a whole number from 0 to 27, not "
+                              + quoteInput(w[1])};
         return Command{DoubleClick{static_cast<int>(*slot)}};
     }
     if (verb == "key") {
@@ -160,7 +162,8 @@ ParsedLine parseWords(const std::vector<std::string_view>& w)
         if (!value || *value < layout::kScreenSettingMin || *value > layout::kScreenSettingMax)
             return ParseError{"the scroll value must be a whole number from "
                               + std::to_string(layout::kScreenSettingMin) + " to "
-                              + std::to_string(layout::kScreenSettingMax) + ", not " + quoteInput(w[1])};
+                              + std::to_string(layout::kScreenSettingMax) + ", not "
+                              + quoteInput(w[1])};
         return Command{Scroll{static_cast<int>(*value)}};
     }
     if (verb == "tick") {

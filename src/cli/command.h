@@ -62,14 +62,16 @@ struct PrintTable {
     bool operator==(const PrintTable&) const = default;
 };
 
-using Command = std::variant<DoubleClick, KeyPress, Click, Menu, Close, Scroll, Tick, PrintState,
-                             PrintTable>;
+using Command =
+    std::variant<DoubleClick, KeyPress, Click, Menu, Close, Scroll, Tick, PrintState, PrintTable>;
 
 // A blank line or a comment.
 struct Skip {};
 
 // A line that is not a command, and why.
-struct ParseError { std::string reason; };
+struct ParseError {
+    std::string reason;
+};
 
 using ParsedLine = std::variant<Skip, Command, ParseError>;
 

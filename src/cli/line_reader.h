@@ -13,8 +13,9 @@ namespace tilvora::cli {
 inline constexpr std::size_t kMaxLineLength = 64 * 1024;
 
 struct InputLine {
-    std::string text;      // without its line feed; at most the reader's limit
-    bool tooLong = false;  // the line went on past the limit: text is its start, the rest was dropped
+    std::string text;  // without its line feed; at most the reader's limit
+    // The line went on past the limit: text is its start, the rest was dropped.
+    bool tooLong = false;
 };
 
 // Splits a stream into lines at '\n'. Every byte else, NUL included, is part of a line; a last

@@ -30,7 +30,9 @@ ParsedOptions parseOptions(const std::vector<std::string>& args)
     Options o;
     const std::vector<options::Option> table = {
         {"seed", 0, "an unsigned integer", true,
-         [&o](const std::string& value) { return (o.seed = wholeNumber<std::uint64_t>(value)).has_value(); }},
+         [&o](const std::string& value) {
+             return (o.seed = wholeNumber<std::uint64_t>(value)).has_value();
+         }},
         {"data-dir", 0, "a folder", true,
          [&o](const std::string& value) {
              if (!value.empty())
@@ -45,7 +47,9 @@ ParsedOptions parseOptions(const std::vector<std::string>& args)
              return o.screenHeightPixels.has_value();
          }},
         {"twips-per-pixel", 0, "a positive number", true,
-         [&o](const std::string& value) { return (o.twipsPerPixel = positiveNumber(value)).has_value(); }},
+         [&o](const std::string& value) {
+             return (o.twipsPerPixel = positiveNumber(value)).has_value();
+         }},
         {"lang", 0, "a language code", true,
          [&o](const std::string& value) {
              if (language::isLanguageCode(value))
@@ -64,7 +68,8 @@ ScreenMetrics screenMetricsFor(const Options& options)
 {
     ScreenMetrics screen;
     if (options.screenHeightPixels)
-        screen.heightTwips = *options.screenHeightPixels * static_cast<double>(layout::kTwipsPerPixel);
+        screen.heightTwips =
+            *options.screenHeightPixels * static_cast<double>(layout::kTwipsPerPixel);
     if (options.twipsPerPixel)
         screen.twipsPerPixelX = *options.twipsPerPixel;
     return screen;

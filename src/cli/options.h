@@ -33,13 +33,13 @@ inline constexpr const char* kHelp =
     "Commands: show, state, dblclick S, key K, click B, menu M, close W, scroll V, tick [N].\n";
 
 struct Options {
-    std::optional<std::uint64_t> seed;              // --seed N
-    std::optional<std::filesystem::path> dataDir;   // --data-dir DIR
-    std::optional<int> screenHeightPixels;          // --screen-height PX
-    std::optional<double> twipsPerPixel;            // --twips-per-pixel T
-    std::optional<std::string> language;            // --lang CODE
-    bool helpRequested = false;                     // --help or -h
-    bool versionRequested = false;                  // --version
+    std::optional<std::uint64_t> seed;             // --seed N
+    std::optional<std::filesystem::path> dataDir;  // --data-dir DIR
+    std::optional<int> screenHeightPixels;         // --screen-height PX
+    std::optional<double> twipsPerPixel;           // --twips-per-pixel T
+    std::optional<std::string> language;           // --lang CODE
+    bool helpRequested = false;                    // --help or -h
+    bool versionRequested = false;                 // --version
 };
 
 struct ParsedOptions {

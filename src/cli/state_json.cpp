@@ -65,7 +65,8 @@ int flag(bool value)
 Json number(double value)
 {
     // Within 2^53 every integral double is an exact integer.
-    if (std::isfinite(value) && std::trunc(value) == value && std::fabs(value) <= 9007199254740992.0)
+    if (std::isfinite(value) && std::trunc(value) == value
+        && std::fabs(value) <= 9007199254740992.0)
         return static_cast<std::int64_t>(value);
     return value;
 }
@@ -162,24 +163,15 @@ Json stateJson(const Controller& controller)
 
     const InfoWindowView& info = model.infoWindow;
     json["infoWindow"] = {
-        {"shown", info.shown},
-        {"mode", modeName(info.mode)},
-        {"title", info.title},
-        {"heading", info.heading},
-        {"body", info.body},
-        {"bodyShown", info.bodyShown},
-        {"okShown", info.okShown},
-        {"left", info.place.left},
-        {"top", info.place.top},
+        {"shown", info.shown},     {"mode", modeName(info.mode)}, {"title", info.title},
+        {"heading", info.heading}, {"body", info.body},           {"bodyShown", info.bodyShown},
+        {"okShown", info.okShown}, {"left", info.place.left},     {"top", info.place.top},
     };
 
     const StatisticsView& statistics = model.statistics;
     json["statistics"] = {
-        {"shown", statistics.shown},
-        {"wins", statistics.wins},
-        {"loses", statistics.loses},
-        {"pwins", statistics.pwins},
-        {"ploses", statistics.ploses},
+        {"shown", statistics.shown}, {"wins", statistics.wins},     {"loses", statistics.loses},
+        {"pwins", statistics.pwins}, {"ploses", statistics.ploses},
     };
 
     const TutorialState& tutorial = state.tutorial;
@@ -202,7 +194,8 @@ Json stateJson(const Controller& controller)
 std::string stateLine(const Controller& controller)
 {
     // Texts of the game are ASCII; anything else must still not end the session.
-    return stateJson(controller).dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+    return stateJson(controller)
+        .dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
 
 }  // namespace tilvora::cli

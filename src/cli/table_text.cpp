@@ -38,9 +38,10 @@ void writeHand(std::ostringstream& out, const Controller& controller, Side side)
 {
     const GameState& state = controller.state();
     const SlotRange range = slotsOf(side);
-    out << "  " << (side == Side::Player ? texts::tr(texts::kYourCards) : texts::tr(texts::kComputersCards)) << ": "
-        << texts::tr(texts::kRestOfCard) << ' ' << state.cardsLeft[side] << ", " << texts::tr(texts::kNoOfPass) << ' '
-        << state.passCount[side] << "\n   ";
+    out << "  "
+        << (side == Side::Player ? texts::tr(texts::kYourCards) : texts::tr(texts::kComputersCards))
+        << ": " << texts::tr(texts::kRestOfCard) << ' ' << state.cardsLeft[side] << ", "
+        << texts::tr(texts::kNoOfPass) << ' ' << state.passCount[side] << "\n   ";
     bool any = false;
     for (int slot = range.first; slot <= range.last; ++slot) {
         if (!state.cards[slot].inHand())
@@ -76,12 +77,14 @@ std::string tableText(const Controller& controller)
     std::ostringstream out;
 
     out << "  " << withoutAccessKey(texts::tr(texts::kMenuPlayerLevel)) << ' '
-        << levelNumber(model.playerLevel) << ", " << withoutAccessKey(texts::tr(texts::kMenuComputerLevel))
-        << ' ' << levelNumber(model.computerLevel) << "\n";
+        << levelNumber(model.playerLevel) << ", "
+        << withoutAccessKey(texts::tr(texts::kMenuComputerLevel)) << ' '
+        << levelNumber(model.computerLevel) << "\n";
     writeHand(out, controller, Side::Computer);
 
-    out << "  Table: active numbers " << state.activeNumber[kEnd0] << " (" << texts::tr(texts::kRightTop)
-        << ") and " << state.activeNumber[kEnd1] << " (" << texts::tr(texts::kLeftBottom) << ")\n   ";
+    out << "  Table: active numbers " << state.activeNumber[kEnd0] << " ("
+        << texts::tr(texts::kRightTop) << ") and " << state.activeNumber[kEnd1] << " ("
+        << texts::tr(texts::kLeftBottom) << ")\n   ";
     bool any = false;
     for (const int slot : model.stacking) {
         if (state.cards[slot].inHand() || !model.cards[slot].shown)
@@ -100,8 +103,8 @@ std::string tableText(const Controller& controller)
     if (model.bannerShown)
         out << "  Banner: " << state.statusText << "\n";
     if (model.endLabels.shown) {
-        out << "  " << texts::tr(texts::kYouHave) << ' ' << state.handSum.player << "  " << texts::tr(texts::kComputerHas)
-            << ' ' << state.handSum.computer;
+        out << "  " << texts::tr(texts::kYouHave) << ' ' << state.handSum.player << "  "
+            << texts::tr(texts::kComputerHas) << ' ' << state.handSum.computer;
         if (model.endLabels.deadlockShown)
             out << "  " << texts::tr(texts::kDeadlock);
         if (!model.endLabels.result.empty())
@@ -114,9 +117,9 @@ std::string tableText(const Controller& controller)
         out << "  The screen option panel is open at " << model.screenSetting
             << " (scroll V, click screen-ok)\n";
     if (model.statistics.shown)
-        out << "  " << texts::tr(texts::kStatisticsTitle) << ": wins " << model.statistics.wins << " (" << model.statistics.pwins
-            << "), loses " << model.statistics.loses << " (" << model.statistics.ploses
-            << ") (click stats-ok)\n";
+        out << "  " << texts::tr(texts::kStatisticsTitle) << ": wins " << model.statistics.wins
+            << " (" << model.statistics.pwins << "), loses " << model.statistics.loses << " ("
+            << model.statistics.ploses << ") (click stats-ok)\n";
     if (model.infoWindow.shown && !model.infoWindow.okShown)
         out << "  " << model.infoWindow.title << " is open (close info)\n";
     if (model.review.shown) {

@@ -31,14 +31,14 @@ bool fitsOpening(const Card& card, int a0, int a1, int avoid)
 class Level2Move {
 public:
     Level2Move(const GameState& state, bool ascending)
-        : m_state(state)
-        , m_sets(state)
-        , m_hand(m_sets.inHand(Side::Computer))
-        , m_fitting(m_sets.fitting(Side::Computer))
-        , m_ascending(ascending)
-        , m_a0(state.activeNumber[kEnd0])
-        , m_a1(state.activeNumber[kEnd1])
-        , m_playerDoubles(playerDoubles(m_sets))
+        : m_state(state),
+          m_sets(state),
+          m_hand(m_sets.inHand(Side::Computer)),
+          m_fitting(m_sets.fitting(Side::Computer)),
+          m_ascending(ascending),
+          m_a0(state.activeNumber[kEnd0]),
+          m_a1(state.activeNumber[kEnd1]),
+          m_playerDoubles(playerDoubles(m_sets))
     {
         CountNumbers(m_sets, m_analysis);
         PickRareNumbers(m_analysis);

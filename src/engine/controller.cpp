@@ -14,8 +14,10 @@ constexpr const char* kMessageOpen = "a message box is open";
 
 }  // namespace
 
-Controller::Controller(Host& host, Storage& storage, Random& random, ScreenMetrics screen, AppInfo app)
-    : m_ownGame(std::make_unique<Game>(host, storage, random, screen, std::move(app))), m_game(*m_ownGame)
+Controller::Controller(Host& host, Storage& storage, Random& random, ScreenMetrics screen,
+                       AppInfo app)
+    : m_ownGame(std::make_unique<Game>(host, storage, random, screen, std::move(app))),
+      m_game(*m_ownGame)
 {
 }
 
@@ -38,7 +40,8 @@ EventResult Controller::guard(bool mainWindowEvent) const
 }
 
 template <typename Step>
-EventResult Controller::deliver(bool mainWindowEvent, bool shown, const char* whyNotShown, Step&& step)
+EventResult Controller::deliver(bool mainWindowEvent, bool shown, const char* whyNotShown,
+                                Step&& step)
 {
     if (auto refused = guard(mainWindowEvent); refused.ignored)
         return refused;
@@ -202,9 +205,8 @@ EventResult Controller::menu(MenuCommand command)
     case MenuCommand::PlayerLevel2:
         if (!menus.file)
             return disabled();
-        m_game.levelMenus().setPlayerLevel(command == MenuCommand::PlayerLevel1
-                                               ? PlayerLevel::Level1
-                                               : PlayerLevel::Level2);
+        m_game.levelMenus().setPlayerLevel(
+            command == MenuCommand::PlayerLevel1 ? PlayerLevel::Level1 : PlayerLevel::Level2);
         m_game.deal().restart();  // a level change drops the game without recording it
         break;
     case MenuCommand::ComputerLevel1:
@@ -212,11 +214,10 @@ EventResult Controller::menu(MenuCommand command)
     case MenuCommand::ComputerLevel3:
         if (!menus.file)
             return disabled();
-        m_game.levelMenus().setComputerLevel(command == MenuCommand::ComputerLevel1
-                                                 ? ComputerLevel::Level1
-                                             : command == MenuCommand::ComputerLevel2
-                                                 ? ComputerLevel::Level2
-                                                 : ComputerLevel::Level3);
+        m_game.levelMenus().setComputerLevel(
+            command == MenuCommand::ComputerLevel1   ? ComputerLevel::Level1
+            : command == MenuCommand::ComputerLevel2 ? ComputerLevel::Level2
+                                                     : ComputerLevel::Level3);
         m_game.deal().restart();
         break;
     case MenuCommand::NewGame:  // rg_Click

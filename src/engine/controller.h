@@ -67,10 +67,10 @@ public:
     EventResult clickStatsClear();      // its "Clear"
     EventResult clickLink();            // the information window's home page link
     EventResult menu(MenuCommand command);
-    EventResult closeMain();   // the main window closed by its frame
-    EventResult closeInfo();   // the information window closed by its frame
-    EventResult closeStats();  // the statistics window closed by its frame
-    EventResult closeReview(); // the review window closed by its frame
+    EventResult closeMain();    // the main window closed by its frame
+    EventResult closeInfo();    // the information window closed by its frame
+    EventResult closeStats();   // the statistics window closed by its frame
+    EventResult closeReview();  // the review window closed by its frame
 
     // The turn timer jam fired; ignored while it is stopped or a message is open.
     EventResult tick();

@@ -16,8 +16,8 @@ struct ReviewedMove {
     LoggedMove move;
     Side winnerBefore = Side::Computer;  // under best play, the mover to move
     Side winnerAfter = Side::Computer;
-    bool mistake = false;                // the mover won before and loses after
-    std::optional<SolverMove> keeper;    // with a mistake: the first move that keeps the win
+    bool mistake = false;              // the mover won before and loses after
+    std::optional<SolverMove> keeper;  // with a mistake: the first move that keeps the win
 };
 
 // The log's moves replayed from its opening, as far as they are legal there.

@@ -128,14 +128,16 @@ void Tutorial::MouseMv(int slot)
         const double top = place.top * scale;
         const double half = c.topNumber ? 0 : layout::kCardHeight * scale / 2;
         tutorial.pointerOffsetY =
-            (top + half + layout::kPointerInsideEdge) * layout::kPointerUnitsPerTwipY - tutorial.pointerStartY;
+            (top + half + layout::kPointerInsideEdge) * layout::kPointerUnitsPerTwipY
+            - tutorial.pointerStartY;
         tutorial.demoTopNumber = c.topNumber;
         break;
     }
 
     tutorial.pointerStep = 0;
     tutorial.pointerOffsetX =
-        (place.left * scale + layout::kPointerInsideEdge) * layout::kPointerUnitsPerTwipX - tutorial.pointerStartX;
+        (place.left * scale + layout::kPointerInsideEdge) * layout::kPointerUnitsPerTwipX
+        - tutorial.pointerStartX;
     startTimer(layout::kPointerStepInterval);
 }
 
@@ -143,8 +145,8 @@ void Tutorial::DemoTick()
 {
     TutorialState& tutorial = m_state.tutorial;
     const int step = ++tutorial.pointerStep;
-    const int glideSteps = static_cast<int>(
-        std::hypot(tutorial.pointerOffsetX, tutorial.pointerOffsetY) / 10);
+    const int glideSteps =
+        static_cast<int>(std::hypot(tutorial.pointerOffsetX, tutorial.pointerOffsetY) / 10);
     const double k = layout::kTwipsPerPixel / m_screen.twipsPerPixelX;
     const double targetX = tutorial.pointerStartX + tutorial.pointerOffsetX;
     const double targetY = tutorial.pointerStartY + tutorial.pointerOffsetY;
@@ -170,9 +172,10 @@ void Tutorial::DemoTick()
         const double progress = static_cast<double>(step) / glideSteps;
         aim.kind = PointerAim::Kind::Glide;
         aim.progress = progress;
-        MoveMouse(static_cast<float>((tutorial.pointerStartX + tutorial.pointerOffsetX * progress) * k),
-                  static_cast<float>((tutorial.pointerStartY + tutorial.pointerOffsetY * progress) * k),
-                  aim);
+        MoveMouse(
+            static_cast<float>((tutorial.pointerStartX + tutorial.pointerOffsetX * progress) * k),
+            static_cast<float>((tutorial.pointerStartY + tutorial.pointerOffsetY * progress) * k),
+            aim);
     } else if (step < glideSteps + 3) {
         away();
     } else if (step == glideSteps + 3) {
@@ -205,7 +208,8 @@ void Tutorial::DemoTick()
 void Tutorial::MoveMouse(float x, float y, const PointerAim& aim)
 {
     // Halves go to the even neighbour.
-    m_effects.setPointer(static_cast<int>(std::nearbyint(x)), static_cast<int>(std::nearbyint(y)), aim);
+    m_effects.setPointer(static_cast<int>(std::nearbyint(x)), static_cast<int>(std::nearbyint(y)),
+                         aim);
 }
 
 }  // namespace tilvora

@@ -109,7 +109,7 @@ struct GameState {
 
     TutorialState tutorial;
 
-    MoveLog moveLog;      // the game under way, or just ended
+    MoveLog moveLog;        // the game under way, or just ended
     MoveLog lastEndedGame;  // the last game that ended (won, lost or a deadlock) before this one
 
     // Put up a banner: which one, and its words; `clickNext` asks for the tutorial's words.

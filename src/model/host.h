@@ -25,8 +25,8 @@ struct PointerAim {
     bool fromNextButton = true;
     int fromSlot = -1;
     bool fromTopNumber = true;
-    int slot = 0;             // the demonstrated card
-    bool topNumber = true;    // aimed at its top number, else at its bottom number
+    int slot = 0;           // the demonstrated card
+    bool topNumber = true;  // aimed at its top number, else at its bottom number
 };
 
 class Host {

@@ -74,6 +74,8 @@ struct ArmStretch {
 
 // End 0 goes up the centre column above the opening card, down column +1, up column +2; end 1
 // down the centre column below it, up column -1, down column -2.
+// A table, one row a line.
+// clang-format off
 inline constexpr ArmStretch kArms[2][3] = {
     {{.firstCard = 1, .lastCard = 7, .column = 0, .upward = true, .firstPosition = 7},
      {.firstCard = 8, .lastCard = 21, .column = 1, .upward = false, .firstPosition = 13,
@@ -86,6 +88,7 @@ inline constexpr ArmStretch kArms[2][3] = {
      {.firstCard = 21, .lastCard = 34, .column = -2, .upward = false, .firstPosition = 13,
       .connector = 0, .connectorPlace = {5400, 2280}}},
 };
+// clang-format on
 
 // A glide shorter than this horizontal distance is skipped: its step could not advance.
 inline constexpr int kMinimumGlideDistance = 5;
@@ -99,7 +102,8 @@ constexpr TwipPoint handPlace(int slot)
 
 constexpr TwipPoint tablePlace(int column, int position)
 {
-    return {kCentreColumnLeft + kColumnPitch * column, kBottomPositionTop - kPositionPitch * position};
+    return {kCentreColumnLeft + kColumnPitch * column,
+            kBottomPositionTop - kPositionPitch * position};
 }
 
 // ---- The information window's places -----------------------------------------------------
@@ -184,7 +188,7 @@ inline constexpr Rgb kPink = 0xFF80FF;
 inline constexpr Rgb kTeal = 0x00C0C0;
 inline constexpr Rgb kLavender = 0xC0C0FF;
 inline constexpr Rgb kBlack = 0x000000;
-inline constexpr Rgb kDark = 0x404040;  // thin dark lines
+inline constexpr Rgb kDark = 0x404040;     // thin dark lines
 inline constexpr Rgb kMarkRed = 0xFF0000;  // a selected or marked card number
 
 // ---- The main window (mejautama) ------------------------------------------------------------
@@ -216,8 +220,10 @@ inline constexpr Line kSlantLine3[2] = {
 
 // The counter captions Label1(0..3): the computer's and the player's "Rest of Card", then the
 // computer's and the player's "No. of Pass".
-inline constexpr LabelLook kRestCaptionLook{.back = kTeal, .points = 12, .bold = true, .border = true, .centred = true};
-inline constexpr LabelLook kPassCaptionLook{.back = kPink, .points = 12, .bold = true, .border = true, .centred = true};
+inline constexpr LabelLook kRestCaptionLook{
+    .back = kTeal, .points = 12, .bold = true, .border = true, .centred = true};
+inline constexpr LabelLook kPassCaptionLook{
+    .back = kPink, .points = 12, .bold = true, .border = true, .centred = true};
 inline constexpr Label kCounterCaption[4] = {
     {{12960, 600, 1815, 375}, kRestCaptionLook},
     {{13080, 9840, 1695, 375}, kRestCaptionLook},
@@ -238,7 +244,8 @@ inline constexpr Label kCounter[4] = {
 
 // Label7(0), Label7(1): the cloth's own colour, so drawn without a background of their own; the
 // table border and the counter caption they overlap stay in sight.
-inline constexpr LabelLook kHandCaptionLook{.opaque = false, .points = 9.75, .bold = true, .centred = true};
+inline constexpr LabelLook kHandCaptionLook{
+    .opaque = false, .points = 9.75, .bold = true, .centred = true};
 inline constexpr Label kHandCaption[2] = {
     {{12600, 960, 1455, 735}, kHandCaptionLook},
     {{12600, 9480, 1455, 495}, kHandCaptionLook},
@@ -260,7 +267,7 @@ inline constexpr Rgb kCardFrame = kDark;
 inline constexpr LabelLook kNumberLook{.bold = true, .centred = true};
 inline constexpr Rect kTopNumber{120, kTopNumberOffset, 255, 255};        // a(i)
 inline constexpr Rect kBottomNumber{120, kBottomNumberOffset, 255, 255};  // b(i)
-inline constexpr Line kDivider{{0, 600, 480, 600}, kDark, 1};                        // ln(i)
+inline constexpr Line kDivider{{0, 600, 480, 600}, kDark, 1};             // ln(i)
 
 // The cover of a face-down card, drawn in front of its numbers.
 inline constexpr Rect kCoverBack{0, 90, 488, 1000};  // luar1, filled, outline the same
@@ -279,15 +286,13 @@ inline constexpr Label kBanner{{840, 5640, 4815, 495},
                                {.text = kRed, .back = kPeach, .points = 18, .centred = true}};
 
 // akhir(0..5): "DEADLOCK!", "You Have:", "Computer Has:", the two hand sums, the result line.
-inline constexpr LabelLook kEndBoxLook{.text = kRed, .back = kPeach, .points = 13.5, .bold = true, .border = true, .centred = true};
+inline constexpr LabelLook kEndBoxLook{
+    .text = kRed, .back = kPeach, .points = 13.5, .bold = true, .border = true, .centred = true};
 inline constexpr LabelLook kEndTextLook{.text = kRed, .back = kPeach, .points = 13.5, .bold = true};
 inline constexpr Label kEndLabel[6] = {
-    {{840, 5640, 2415, 495}, kEndBoxLook},
-    {{960, 6240, 2295, 375}, kEndTextLook},
-    {{960, 6600, 2295, 375}, kEndTextLook},
-    {{3360, 6120, 735, 495}, kEndBoxLook},
-    {{3360, 6600, 735, 495}, kEndBoxLook},
-    {{840, 7080, 2415, 495}, kEndBoxLook},
+    {{840, 5640, 2415, 495}, kEndBoxLook},  {{960, 6240, 2295, 375}, kEndTextLook},
+    {{960, 6600, 2295, 375}, kEndTextLook}, {{3360, 6120, 735, 495}, kEndBoxLook},
+    {{3360, 6600, 735, 495}, kEndBoxLook},  {{840, 7080, 2415, 495}, kEndBoxLook},
 };
 
 // The Gaple choice: kanan, kiri, canc and the red arrow panah1..3.
@@ -305,16 +310,16 @@ inline constexpr Rect kDiscardButton{0, 0, 0, 0};
 inline constexpr Rect kKeyCatcher{15120, 10920, 75, 135};
 
 // The tutorial's controls (never scaled).
-inline constexpr Label kTutorialHint{{600, 2280, 2535, 975},
-                                     {.text = 0xC00000, .back = 0xFF8080, .bold = true, .centred = true}};
+inline constexpr Label kTutorialHint{
+    {600, 2280, 2535, 975}, {.text = 0xC00000, .back = 0xFF8080, .bold = true, .centred = true}};
 inline constexpr Button kNextButton{{1200, 2880, 975, 375}};
 inline constexpr Button kStopButton{{2280, 2880, 495, 375}};
-inline constexpr Label kTipsPointer{{600, 3240, 2535, 375},
-                                    {.back = 0xFFC080, .centred = true}};
+inline constexpr Label kTipsPointer{{600, 3240, 2535, 375}, {.back = 0xFFC080, .centred = true}};
 
 // The screen option panel (never scaled).
-inline constexpr Label kScreenTitle{{600, 1800, 2055, 975},
-                                    {.text = kDarkGreen, .back = kLightGreen, .bold = true, .centred = true}};
+inline constexpr Label kScreenTitle{
+    {600, 1800, 2055, 975},
+    {.text = kDarkGreen, .back = kLightGreen, .bold = true, .centred = true}};
 inline constexpr Rect kScreenScrollBar{840, 2040, 1575, 255};
 inline constexpr Label kScreenMinMax{{720, 2280, 1695, 375},
                                      {.back = kLightGreen, .italic = true, .singleLine = true}};
@@ -324,6 +329,8 @@ inline constexpr Rgb kScreenPictureColour = kLightGreen;
 inline constexpr Rect kMonitorCase{720, 3000, 1815, 1335};    // mnt2
 inline constexpr Rect kMonitorScreen{840, 3120, 1575, 1095};  // mnt1
 inline constexpr Rect kMonitorWindow{840, 3120, 855, 615};    // mnt6, dash-dot-dot outline
+// A table, one row a line.
+// clang-format off
 inline constexpr Segment kMonitorLines[8] = {
     {1440, 4320, 1200, 4560},  // mnt3..mnt5: the foot
     {1200, 4560, 2040, 4560},
@@ -334,6 +341,7 @@ inline constexpr Segment kMonitorLines[8] = {
     {2040, 4080, 2400, 4200},  // mnt10, mnt11: its head at the far corner
     {2400, 4200, 2280, 3960},
 };
+// clang-format on
 inline constexpr Rgb kMonitorColour = kDark;
 
 // ---- The information window (infoWindow) --------------------------------------------------
@@ -342,11 +350,14 @@ inline constexpr int kInfoClientWidth = 6255;
 inline constexpr int kInfoClientHeight = 3540;
 inline constexpr Rgb kInfoBack = kLightGreen;
 inline constexpr Label kInfoHeading{{120, 120, 6255, 615},
-                                    {.back = kLightGreen, .points = 11.25, .bold = true, .italic = true, .face = Face::Serif}};  // mainh
+                                    {.back = kLightGreen,
+                                     .points = 11.25,
+                                     .bold = true,
+                                     .italic = true,
+                                     .face = Face::Serif}};  // mainh
 inline constexpr Label kInfoLink{{120, 720, 5895, 375},
                                  {.text = kBlue, .back = kLightGreen, .points = 9.75}};
-inline constexpr Label kInfoBody{{120, 1200, 6015, 2175},
-                                 {.text = kBlue, .back = kLightGreen}};
+inline constexpr Label kInfoBody{{120, 1200, 6015, 2175}, {.text = kBlue, .back = kLightGreen}};
 inline constexpr Button kInfoOk{{2760, 2520, 972, 492}};  // ctrcom
 
 // The review of the last game: the information window's heading and body looks, one line a
@@ -358,11 +369,13 @@ inline constexpr Rect kReviewLines{120, 840, 8760, 5040};
 
 // The emblem, drawn from simple elements.
 inline constexpr Rect kEmblemCard[2] = {{2040, 1800, 495, 735}, {3480, 1800, 495, 735}};
-inline constexpr LabelLook kEmblemZeroLook{.text = kBlue, .back = kLightGreen, .points = 9.75, .centred = true, .face = Face::Serif};
+inline constexpr LabelLook kEmblemZeroLook{
+    .text = kBlue, .back = kLightGreen, .points = 9.75, .centred = true, .face = Face::Serif};
 inline constexpr Label kEmblemZero[2] = {{{2040, 1800, 495, 255}, kEmblemZeroLook},
                                          {{2160, 2280, 255, 255}, kEmblemZeroLook}};
-inline constexpr Label kEmblemGaple{{3480, 2280, 495, 255},
-                                    {.text = kBlue, .back = 0x00FFFF, .points = 9, .centred = true, .face = Face::Serif}};
+inline constexpr Label kEmblemGaple{
+    {3480, 2280, 495, 255},
+    {.text = kBlue, .back = 0x00FFFF, .points = 9, .centred = true, .face = Face::Serif}};
 inline constexpr Rect kEmblemCircle{2880, 1320, 255, 255};
 inline constexpr Rgb kEmblemCircleColour = 0x8080FF;
 inline constexpr Line kEmblemBar{{1680, 2160, 4440, 2160}, 0x8080FF, 5};
@@ -388,7 +401,7 @@ inline constexpr Label kStatsWinShare{{2640, 600, 375, 375}, kStatsShareLook};  
 inline constexpr Label kStatsLostCaption{{840, 960, 975, 495}, kStatsCaptionLook};  // Label3
 inline constexpr Label kStatsLosses{{1200, 960, 735, 495}, kStatsValueLook};        // loses
 inline constexpr Label kStatsLossShare{{2640, 960, 375, 375}, kStatsShareLook};     // ploses
-inline constexpr Button kStatsOk{{720, 1560, 1095, 495}};      // tutuprec
-inline constexpr Button kStatsClear{{2040, 1560, 1095, 495}};  // hapusrec
+inline constexpr Button kStatsOk{{720, 1560, 1095, 495}};                           // tutuprec
+inline constexpr Button kStatsClear{{2040, 1560, 1095, 495}};                       // hapusrec
 
 }  // namespace tilvora::layout

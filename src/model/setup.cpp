@@ -8,10 +8,10 @@ namespace tilvora {
 bool isWebAddress(const std::string& address)
 {
     const auto startsWith = [&](std::string_view scheme) {
-        return address.size() >= scheme.size() &&
-               std::equal(scheme.begin(), scheme.end(), address.begin(), [](char a, char b) {
-                   return a == std::tolower(static_cast<unsigned char>(b));
-               });
+        return address.size() >= scheme.size()
+               && std::equal(scheme.begin(), scheme.end(), address.begin(), [](char a, char b) {
+                      return a == std::tolower(static_cast<unsigned char>(b));
+                  });
     };
     std::size_t hostStart = 0;
     if (startsWith("https://"))
@@ -21,7 +21,8 @@ bool isWebAddress(const std::string& address)
     else
         return false;
     // A host must follow, and nothing in the address may be blank or a control character.
-    if (hostStart == address.size() || std::string_view("/?#:@").find(address[hostStart]) != std::string_view::npos)
+    if (hostStart == address.size()
+        || std::string_view("/?#:@").find(address[hostStart]) != std::string_view::npos)
         return false;
     return std::none_of(address.begin(), address.end(), [](char c) {
         const auto u = static_cast<unsigned char>(c);

@@ -24,8 +24,8 @@ struct AppInfo {
 // shown at v * F / 15 pixels.
 inline double screenFactor(int screenSetting, const ScreenMetrics& screen)
 {
-    return screenSetting / static_cast<double>(layout::kScreenSettingMax) * layout::kScreenFactorScale *
-           (screen.heightTwips / layout::kDesignScreenHeightTwips);
+    return screenSetting / static_cast<double>(layout::kScreenSettingMax)
+           * layout::kScreenFactorScale * (screen.heightTwips / layout::kDesignScreenHeightTwips);
 }
 
 // Whether an address may be handed to the browser: http or https, with a host.

@@ -63,8 +63,8 @@ inline constexpr std::string_view kReviewWouldHaveKept = " would have kept the w
 
 // ---- The table's captions -----------------------------------------------------------------
 
-inline constexpr std::string_view kRestOfCard = N_("Rest of Card");  // Label1(0), Label1(1)
-inline constexpr std::string_view kNoOfPass = N_("No. of Pass");     // Label1(2), Label1(3)
+inline constexpr std::string_view kRestOfCard = N_("Rest of Card");          // Label1(0), Label1(1)
+inline constexpr std::string_view kNoOfPass = N_("No. of Pass");             // Label1(2), Label1(3)
 inline constexpr std::string_view kComputersCards = N_("Computer's Cards");  // Label7(0)
 inline constexpr std::string_view kYourCards = N_("Your Cards");             // Label7(1)
 
@@ -86,11 +86,11 @@ inline constexpr std::string_view kCancel = N_("Cancel");           // canc
 inline constexpr std::string_view kGapleButton = N_(
     // TRANSLATORS: {1} is the number both ends show once it is pressed.
     "Gaple  {1}");
-inline constexpr std::string_view kDiscard = N_("Discard");         // mulai
-inline constexpr std::string_view kNext = N_("NEXT >");             // cmdHow
-inline constexpr std::string_view kStop = N_("Stop");               // cmdCL
-inline constexpr std::string_view kOk = N_("OK");                   // ctrcom, cmdscreen, tutuprec
-inline constexpr std::string_view kClear = N_("Clear");             // hapusrec
+inline constexpr std::string_view kDiscard = N_("Discard");  // mulai
+inline constexpr std::string_view kNext = N_("NEXT >");      // cmdHow
+inline constexpr std::string_view kStop = N_("Stop");        // cmdCL
+inline constexpr std::string_view kOk = N_("OK");            // ctrcom, cmdscreen, tutuprec
+inline constexpr std::string_view kClear = N_("Clear");      // hapusrec
 
 // ---- The tutorial's and the screen option panel's labels ----------------------------------
 
@@ -134,8 +134,10 @@ inline constexpr std::string_view kGapleChooseOne = N_("'Gaple!'   Choose One");
 
 inline constexpr std::string_view kStartingMessage = N_("Starting with discarding 0-0 card.");
 inline constexpr std::string_view kAbortMessage = N_("Aborting makes you lose this game");
-inline constexpr std::string_view kComputerPassesMessage = N_("Computer Passes. It is now your turn.");
-inline constexpr std::string_view kResetMessage = N_("No. of Game has reached 999. Reset to 0 again.");
+inline constexpr std::string_view kComputerPassesMessage =
+    N_("Computer Passes. It is now your turn.");
+inline constexpr std::string_view kResetMessage =
+    N_("No. of Game has reached 999. Reset to 0 again.");
 
 // ---- Texts of the state -------------------------------------------------------------------
 

@@ -41,21 +41,21 @@ constexpr std::string_view kPlayerWins = N_("You have no more card left, so you 
 constexpr std::string_view kComputerWins =
     N_("Computer has no more card left, so Computer wins this game.");
 constexpr std::string_view kStartNewGame = N_("Start a new game by selecting the Menu button.");
-constexpr std::string_view kDeadlock = N_(
-    "Both you and Computer have no matching card. This is a deadlock, and the game is over. The "
-    "winner is the one who has less sum of numbers of the cards left. But if this sum is equal, "
-    "the one who has less pieces of card left is the winner.");
+constexpr std::string_view kDeadlock =
+    N_("Both you and Computer have no matching card. This is a deadlock, and the game is over. The "
+       "winner is the one who has less sum of numbers of the cards left. But if this sum is equal, "
+       "the one who has less pieces of card left is the winner.");
 // The English text has no blank between its two sentences; a translation may well have one.
 constexpr std::string_view kGapleImpose = N_(
     // TRANSLATORS: {1} and {2} are the active numbers, digits 0 to 6.
     "You can make Computer in difficult situation by imposing GAPLE, that is the situation when "
     "the two active numbers are the same.The active numbers now are {1} and {2}.");
-constexpr std::string_view kGapleChoose = N_(
-    "Push the button corresponding to the number you want to be the active number. Or "
-    "alternatively you can directly push the number key on the keyboard.");
-constexpr std::string_view kGapleCancel = N_(
-    "You can also cancel making GAPLE by pushing the Cancel button or directly pushing the "
-    "Cancel key on the keyboard.");
+constexpr std::string_view kGapleChoose =
+    N_("Push the button corresponding to the number you want to be the active number. Or "
+       "alternatively you can directly push the number key on the keyboard.");
+constexpr std::string_view kGapleCancel =
+    N_("You can also cancel making GAPLE by pushing the Cancel button or directly pushing the "
+       "Cancel key on the keyboard.");
 constexpr std::string_view kComputerHasMoved = N_("Computer has moved its card.");
 constexpr std::string_view kDemonstratedCard = N_(
     // TRANSLATORS: {1}-{2} is the card just laid, as digits (4-0).
@@ -75,8 +75,8 @@ char numberDigit(int number)
 void appendWithNumbers(std::string& tip, std::string_view pattern, int number0, int number1)
 {
     const char digits[2] = {numberDigit(number0), numberDigit(number1)};
-    texts::appendFormatted(tip, tr(pattern), {std::string_view(&digits[0], 1),
-                                              std::string_view(&digits[1], 1)});
+    texts::appendFormatted(tip, tr(pattern),
+                           {std::string_view(&digits[0], 1), std::string_view(&digits[1], 1)});
 }
 
 void appendText(std::string& tip, std::string_view msgid)
@@ -214,8 +214,8 @@ std::string bestMoveTip(bool playerWins, int low, int high, int end, int winning
     const std::string of = " of your " + std::to_string(fittingCards) + " fitting card"
                            + (fittingCards == 1 ? "" : "s");
     if (playerWins) {
-        return "With best play you win: lay " + card + " at " + atEnd + "; " + std::to_string(winningCards)
-               + of + (winningCards == 1 ? " wins." : " win.");
+        return "With best play you win: lay " + card + " at " + atEnd + "; "
+               + std::to_string(winningCards) + of + (winningCards == 1 ? " wins." : " win.");
     }
     return "With best play the computer wins: " + card + " at " + atEnd
            + " leaves it the fewest winning answers, and none" + of + " wins.";

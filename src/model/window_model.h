@@ -109,12 +109,12 @@ struct WindowModel {
     std::array<CardView, kSlotCount> cards{};
     std::vector<int> stacking;  // the 28 slots, back to front
 
-    bool bannerShown = false;  // tanda ("sign"), showing GameState::statusText
-    bool bannerInFront = true; // the screen option panel sends it behind everything
+    bool bannerShown = false;   // tanda ("sign"), showing GameState::statusText
+    bool bannerInFront = true;  // the screen option panel sends it behind everything
     EndLabelsView endLabels;
     std::array<TwipPoint, 2> connectors{layout::kConnectorParking[0],
                                         layout::kConnectorParking[1]};  // hubung ("join")
-    TimerView timer;  // jam
+    TimerView timer;                                                    // jam
 
     // mulai, zero-size, its caption always texts::kDiscard; hidden once a game has ended
     bool discardShown = true;
@@ -128,7 +128,7 @@ struct WindowModel {
     MenuView menus;
 
     int screenSetting = layout::kScreenSettingMax;  // the screen option scroll bar
-    double scaleFactor = 1.0;   // F in force: a design value v is shown at v * F / 15 pixels
+    double scaleFactor = 1.0;  // F in force: a design value v is shown at v * F / 15 pixels
     bool screenPanelOpen = false;
 
     InfoWindowView infoWindow;

@@ -78,7 +78,8 @@ std::optional<Reason> parse(const std::vector<Option>& table, const std::vector<
     std::vector<int> timesGiven(table.size(), 0);
     opterr = 0;  // the reasons are worded here, not by the C library
     optind = 0;  // start afresh: a program or a test may read more than one command line
-    for (int code; (code = getopt_long(argc, argv.data(), letters.c_str(), longs.data(), nullptr)) != -1;) {
+    for (int code;
+         (code = getopt_long(argc, argv.data(), letters.c_str(), longs.data(), nullptr)) != -1;) {
         if (code == kNotAnOption)
             return "unexpected argument " + quoteInput(optarg);
         if (code == kMissingValue)

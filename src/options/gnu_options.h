@@ -19,13 +19,13 @@ namespace tilvora::options {
 using Reason = std::string;
 
 struct Option {
-    std::string name;    // the long name, without the leading "--"
-    char letter = 0;     // the one-letter form ('h' for "-h"), or 0 for none
+    std::string name;  // the long name, without the leading "--"
+    char letter = 0;   // the one-letter form ('h' for "-h"), or 0 for none
     // What the value must be ("an unsigned integer"), for the reason when take refuses it;
     // empty for an option that takes no value. A value comes as "--name VALUE" or
     // "--name=VALUE".
     std::string needs;
-    bool once = true;    // given twice is refused
+    bool once = true;  // given twice is refused
     // Called each time the option is given, in order, with its value ("" for an option
     // without one); false refuses the value.
     std::function<bool(const std::string& value)> take;

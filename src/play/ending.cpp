@@ -6,7 +6,8 @@
 
 namespace tilvora {
 
-Ending::Ending(GameState& state, WindowModel& model, Effects& effects, Storage& storage, Steps& steps)
+Ending::Ending(GameState& state, WindowModel& model, Effects& effects, Storage& storage,
+               Steps& steps)
     : Subsystem(state, model, effects), m_storage(storage), m_steps(steps)
 {
 }

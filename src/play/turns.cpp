@@ -139,9 +139,9 @@ void Turns::lastmove()
         m_model.endLabels.deadlockShown = false;
         m_ending.computer_akhir();
     }
-    if (m_state.banner != Banner::ComputerPasses && m_state.banner != Banner::YouPass &&
-        !m_state.NoMatchingCard(Side::Player) && !m_state.NoMatchingCard(Side::Computer) &&
-        m_state.cardsLeft.player != 0 && m_state.cardsLeft.computer != 0) {
+    if (m_state.banner != Banner::ComputerPasses && m_state.banner != Banner::YouPass
+        && !m_state.NoMatchingCard(Side::Player) && !m_state.NoMatchingCard(Side::Computer)
+        && m_state.cardsLeft.player != 0 && m_state.cardsLeft.computer != 0) {
         tips::GeneralTip(m_state.tipText, m_state.activeNumber[kEnd0], m_state.activeNumber[kEnd1]);
     }
     if (m_state.tutorial.tutorialOn)

@@ -20,8 +20,8 @@ constexpr int kBarWidth = 40;
 void drawBar(std::ostream& out, std::uint64_t done, std::uint64_t games)
 {
     const int filled = static_cast<int>(kBarWidth * done / games);
-    out << "\r[" << std::string(filled, '#') << std::string(kBarWidth - filled, ' ') << "] "
-        << done << "/" << games << std::flush;
+    out << "\r[" << std::string(filled, '#') << std::string(kBarWidth - filled, ' ') << "] " << done
+        << "/" << games << std::flush;
 }
 
 // The status once `out` has taken everything: a stream that failed is reported on `err`.
@@ -40,7 +40,7 @@ int flushed(std::ostream& out, std::ostream& err, int status)
 std::string outputFailedLine(int error)
 {
     return std::string("tilvora-sim: cannot write to standard output: ")
-        + (error != 0 ? std::generic_category().message(error) : "write error") + "\n";
+           + (error != 0 ? std::generic_category().message(error) : "write error") + "\n";
 }
 
 int runSim(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
@@ -62,8 +62,8 @@ int runSim(const std::vector<std::string>& args, std::ostream& out, std::ostream
     std::string error;
     std::optional<int> barError;  // errno of a bar that could not be drawn
     const auto started = std::chrono::steady_clock::now();
-    auto run = std::async(std::launch::async,
-                          [&] { return runGames(options, done, error, &stop); });
+    auto run =
+        std::async(std::launch::async, [&] { return runGames(options, done, error, &stop); });
     for (;;) {
         if (terminal && !barError) {
             errno = 0;

@@ -22,9 +22,11 @@ constexpr auto kStallLimit = std::chrono::seconds(30);
 
 int main(int argc, char* argv[])
 {
-    const auto parsed = tilvora::sim::parseDriveOptions(std::vector<std::string>(argv + 1, argv + argc));
+    const auto parsed =
+        tilvora::sim::parseDriveOptions(std::vector<std::string>(argv + 1, argv + argc));
     if (!parsed.options) {
-        std::fputs(tilvora::options::usageError(tilvora::sim::kDriveUsage, parsed.error).c_str(), stderr);
+        std::fputs(tilvora::options::usageError(tilvora::sim::kDriveUsage, parsed.error).c_str(),
+                   stderr);
         return 2;
     }
     const std::uint64_t seed = parsed.options->seed;
@@ -44,9 +46,9 @@ int main(int argc, char* argv[])
                 seen = now;
                 since = std::chrono::steady_clock::now();
             } else if (std::chrono::steady_clock::now() - since > kStallLimit) {
-                std::fprintf(stderr, "broken: seed %llu, step %llu: the step did not return (a loop)\n",
-                             static_cast<unsigned long long>(seed),
-                             static_cast<unsigned long long>(now));
+                std::fprintf(
+                    stderr, "broken: seed %llu, step %llu: the step did not return (a loop)\n",
+                    static_cast<unsigned long long>(seed), static_cast<unsigned long long>(now));
                 std::_Exit(1);
             }
         }
@@ -59,23 +61,22 @@ int main(int argc, char* argv[])
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     const auto& f = outcome.figures;
-    std::printf("seed %llu: %llu steps in %.2f s (%.0f steps/s), %llu ignored, %llu under a message\n",
-                static_cast<unsigned long long>(seed), static_cast<unsigned long long>(f.steps),
-                seconds, static_cast<double>(f.steps) / seconds,
-                static_cast<unsigned long long>(f.ignored),
-                static_cast<unsigned long long>(f.refusedUnderMessage));
-    std::printf("%llu program starts, %llu deals: %llu games ended (%llu deadlocks), %llu abandoned, "
-                "%llu dropped; %llu tutorials, %llu pass notices, %llu Gaple choices, %llu count resets\n",
-                static_cast<unsigned long long>(f.programStarts),
-                static_cast<unsigned long long>(f.deals),
-                static_cast<unsigned long long>(f.gamesEnded),
-                static_cast<unsigned long long>(f.deadlocks),
-                static_cast<unsigned long long>(f.gamesAbandoned),
-                static_cast<unsigned long long>(f.gamesDropped),
-                static_cast<unsigned long long>(f.tutorialGames),
-                static_cast<unsigned long long>(f.passNotices),
-                static_cast<unsigned long long>(f.gapleChoices),
-                static_cast<unsigned long long>(f.countResets));
+    std::printf(
+        "seed %llu: %llu steps in %.2f s (%.0f steps/s), %llu ignored, %llu under a message\n",
+        static_cast<unsigned long long>(seed), static_cast<unsigned long long>(f.steps), seconds,
+        static_cast<double>(f.steps) / seconds, static_cast<unsigned long long>(f.ignored),
+        static_cast<unsigned long long>(f.refusedUnderMessage));
+    std::printf(
+        "%llu program starts, %llu deals: %llu games ended (%llu deadlocks), %llu abandoned, "
+        "%llu dropped; %llu tutorials, %llu pass notices, %llu Gaple choices, %llu count resets\n",
+        static_cast<unsigned long long>(f.programStarts), static_cast<unsigned long long>(f.deals),
+        static_cast<unsigned long long>(f.gamesEnded), static_cast<unsigned long long>(f.deadlocks),
+        static_cast<unsigned long long>(f.gamesAbandoned),
+        static_cast<unsigned long long>(f.gamesDropped),
+        static_cast<unsigned long long>(f.tutorialGames),
+        static_cast<unsigned long long>(f.passNotices),
+        static_cast<unsigned long long>(f.gapleChoices),
+        static_cast<unsigned long long>(f.countResets));
     if (outcome.ok)
         return 0;
     std::fprintf(stderr, "broken: %s\nlast events:", outcome.failure.c_str());

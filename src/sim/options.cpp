@@ -3,7 +3,6 @@
 #include "model/whole_number.h"
 #include "options/gnu_options.h"
 
-
 namespace tilvora::sim {
 
 namespace {
@@ -12,9 +11,8 @@ constexpr unsigned kMaxThreads = 1024;
 
 std::optional<PlayerKind> playerKind(const std::string& name)
 {
-    for (const PlayerKind kind :
-         {PlayerKind::FirstFit, PlayerKind::Random, PlayerKind::Level1, PlayerKind::Level2,
-          PlayerKind::Level3}) {
+    for (const PlayerKind kind : {PlayerKind::FirstFit, PlayerKind::Random, PlayerKind::Level1,
+                                  PlayerKind::Level2, PlayerKind::Level3}) {
         if (name == playerName(kind))
             return kind;
     }

@@ -28,13 +28,13 @@ enum class PlayerKind {
 const char* playerName(PlayerKind kind);
 
 struct Options {
-    std::uint64_t games = 0;   // --games N, required, at least 1
+    std::uint64_t games = 0;                              // --games N, required, at least 1
     ComputerLevel computerLevel = ComputerLevel::Level1;  // --computer-level, the game's default
     PlayerKind player = PlayerKind::FirstFit;
-    std::uint64_t seed = 1;    // --seed S
-    unsigned threads = 1;      // --threads T
-    bool json = false;         // --json
-    bool mistakes = false;     // --mistakes: each side's moves that threw a won game away
+    std::uint64_t seed = 1;  // --seed S
+    unsigned threads = 1;    // --threads T
+    bool json = false;       // --json
+    bool mistakes = false;   // --mistakes: each side's moves that threw a won game away
     bool helpRequested = false;
 };
 
@@ -52,9 +52,9 @@ ParsedOptions parseOptions(const std::vector<std::string>& args);
 inline constexpr const char* kDriveUsage = "usage: tilvora-drive [--seed S] [--steps N] [--trace]";
 
 struct DriveOptions {
-    std::uint64_t seed = 1;         // --seed S
-    std::uint64_t steps = 100000;   // --steps N
-    bool trace = false;             // --trace: every event on stderr
+    std::uint64_t seed = 1;        // --seed S
+    std::uint64_t steps = 100000;  // --steps N
+    bool trace = false;            // --trace: every event on stderr
 };
 
 struct ParsedDriveOptions {

@@ -49,7 +49,7 @@ public:
         return MemoryStorage::writeResults(content);
     }
 
-    int wins = 0;     // results recorded since the driver last looked
+    int wins = 0;  // results recorded since the driver last looked
     int losses = 0;
     int clears = 0;
     std::string anomaly;  // a write that is none of the three
@@ -83,36 +83,76 @@ void DriverStorage::classify(const std::string& content)
     else if (w1 == baseWins && l1 == baseLosses + 1)
         ++losses;
     else
-        anomaly = "the results went from " + std::to_string(w0) + "/" + std::to_string(l0)
-                  + " to " + std::to_string(w1) + "/" + std::to_string(l1);
+        anomaly = "the results went from " + std::to_string(w0) + "/" + std::to_string(l0) + " to "
+                  + std::to_string(w1) + "/" + std::to_string(l1);
 }
 
 enum class Input {
-    DoubleClickFitting, DoubleClickAny, Key, Right, Left, Cancel, PassOk, MouseDownNext, Next,
-    Stop, ScreenOk, Scroll, StatsOk, StatsClear, Link, Menu, CloseMain, CloseInfo, CloseStats,
+    DoubleClickFitting,
+    DoubleClickAny,
+    Key,
+    Right,
+    Left,
+    Cancel,
+    PassOk,
+    MouseDownNext,
+    Next,
+    Stop,
+    ScreenOk,
+    Scroll,
+    StatsOk,
+    StatsClear,
+    Link,
+    Menu,
+    CloseMain,
+    CloseInfo,
+    CloseStats,
     Tick,
 };
 
 // How often each input comes, out of the sum: enough ticks and cards for games to reach
 // their end, every other input often enough to meet every situation.
 constexpr std::array<std::pair<Input, int>, 20> kWeights{{
-    {Input::DoubleClickFitting, 160}, {Input::DoubleClickAny, 40}, {Input::Key, 90},
-    {Input::Right, 15}, {Input::Left, 15}, {Input::Cancel, 8}, {Input::PassOk, 40},
-    {Input::MouseDownNext, 8}, {Input::Next, 60}, {Input::Stop, 2}, {Input::ScreenOk, 8},
-    {Input::Scroll, 8}, {Input::StatsOk, 10}, {Input::StatsClear, 2}, {Input::Link, 3},
-    {Input::Menu, 22}, {Input::CloseMain, 1}, {Input::CloseInfo, 8}, {Input::CloseStats, 6},
+    {Input::DoubleClickFitting, 160},
+    {Input::DoubleClickAny, 40},
+    {Input::Key, 90},
+    {Input::Right, 15},
+    {Input::Left, 15},
+    {Input::Cancel, 8},
+    {Input::PassOk, 40},
+    {Input::MouseDownNext, 8},
+    {Input::Next, 60},
+    {Input::Stop, 2},
+    {Input::ScreenOk, 8},
+    {Input::Scroll, 8},
+    {Input::StatsOk, 10},
+    {Input::StatsClear, 2},
+    {Input::Link, 3},
+    {Input::Menu, 22},
+    {Input::CloseMain, 1},
+    {Input::CloseInfo, 8},
+    {Input::CloseStats, 6},
     {Input::Tick, 300},
 }};
 
 // Menu entries, New Game and the levels rarer than the windows so that games get played out.
 constexpr std::array<std::pair<MenuCommand, int>, 16> kMenuWeights{{
-    {MenuCommand::PlayerLevel1, 2}, {MenuCommand::PlayerLevel2, 2},
-    {MenuCommand::ComputerLevel1, 2}, {MenuCommand::ComputerLevel2, 2},
+    {MenuCommand::PlayerLevel1, 2},
+    {MenuCommand::PlayerLevel2, 2},
+    {MenuCommand::ComputerLevel1, 2},
+    {MenuCommand::ComputerLevel2, 2},
     {MenuCommand::ComputerLevel3, 2},
-    {MenuCommand::NewGame, 3}, {MenuCommand::Statistics, 6}, {MenuCommand::Exit, 1},
-    {MenuCommand::About, 5}, {MenuCommand::Tips, 6}, {MenuCommand::Homepage, 2},
-    {MenuCommand::HelpScreen, 3}, {MenuCommand::Screen, 3}, {MenuCommand::HowTo, 3},
-    {MenuCommand::BestMove, 6}, {MenuCommand::Review, 3},
+    {MenuCommand::NewGame, 3},
+    {MenuCommand::Statistics, 6},
+    {MenuCommand::Exit, 1},
+    {MenuCommand::About, 5},
+    {MenuCommand::Tips, 6},
+    {MenuCommand::Homepage, 2},
+    {MenuCommand::HelpScreen, 3},
+    {MenuCommand::Screen, 3},
+    {MenuCommand::HowTo, 3},
+    {MenuCommand::BestMove, 6},
+    {MenuCommand::Review, 3},
 }};
 
 class Driver;
@@ -152,7 +192,10 @@ public:
 private:
     // Each program start is a new controller on the same files, as the real program is.
     void startProgram();
-    int below(int n) { return static_cast<int>((m_input.nextBits() >> 33) % static_cast<std::uint64_t>(n)); }
+    int below(int n)
+    {
+        return static_cast<int>((m_input.nextBits() >> 33) % static_cast<std::uint64_t>(n));
+    }
     // One entry of a table of weights, each as often as its share of their sum.
     template <typename T, std::size_t N>
     T pick(const std::array<std::pair<T, int>, N>& table)
@@ -231,7 +274,8 @@ void Driver::underMessage(const std::string& text)
     const GameState& after = m_controller->state();
     if (after.cardsLeft.player != before.cardsLeft.player
         || after.cardsLeft.computer != before.cardsLeft.computer
-        || after.activeNumber != before.activeNumber || after.passCount.player != before.passCount.player
+        || after.activeNumber != before.activeNumber
+        || after.passCount.player != before.passCount.player
         || after.passCount.computer != before.passCount.computer)
         fail("a rule ran under the message \"" + text + "\"");
 }
@@ -275,27 +319,50 @@ EventResult Driver::send(Input input)
     }
     case Input::Key: {
         static constexpr int kKeys[] = {'p', 'P', kKeyEnter, kKeySpace, kKeyEsc, '0', '1', '2',
-                                        '3', '4', '5', '6', '7', 'x', 8, 0};
+                                        '3', '4', '5',       '6',       '7',     'x', 8,   0};
         const int key = kKeys[below(static_cast<int>(std::size(kKeys)))];
         note("key " + std::to_string(key));
         return c.keyPress(key);
     }
-    case Input::Right: note("click right"); return c.clickRight();
-    case Input::Left: note("click left"); return c.clickLeft();
-    case Input::Cancel: note("click cancel"); return c.clickCancel();
-    case Input::PassOk: note("click ok"); return c.clickPassOk();
-    case Input::MouseDownNext: note("mousedown next"); return c.mouseDownNext();
-    case Input::Next: note("click next"); return c.clickNext();
-    case Input::Stop: note("click stop"); return c.clickStop();
-    case Input::ScreenOk: note("click screenok"); return c.clickScreenOk();
+    case Input::Right:
+        note("click right");
+        return c.clickRight();
+    case Input::Left:
+        note("click left");
+        return c.clickLeft();
+    case Input::Cancel:
+        note("click cancel");
+        return c.clickCancel();
+    case Input::PassOk:
+        note("click ok");
+        return c.clickPassOk();
+    case Input::MouseDownNext:
+        note("mousedown next");
+        return c.mouseDownNext();
+    case Input::Next:
+        note("click next");
+        return c.clickNext();
+    case Input::Stop:
+        note("click stop");
+        return c.clickStop();
+    case Input::ScreenOk:
+        note("click screenok");
+        return c.clickScreenOk();
     case Input::Scroll: {
-        const int value = layout::kScreenSettingMin + below(layout::kScreenSettingMax - layout::kScreenSettingMin + 1);
+        const int value = layout::kScreenSettingMin
+                          + below(layout::kScreenSettingMax - layout::kScreenSettingMin + 1);
         note("scroll " + std::to_string(value));
         return c.scroll(value);
     }
-    case Input::StatsOk: note("click statsok"); return c.clickStatsOk();
-    case Input::StatsClear: note("click clear"); return c.clickStatsClear();
-    case Input::Link: note("click link"); return c.clickLink();
+    case Input::StatsOk:
+        note("click statsok");
+        return c.clickStatsOk();
+    case Input::StatsClear:
+        note("click clear");
+        return c.clickStatsClear();
+    case Input::Link:
+        note("click link");
+        return c.clickLink();
     case Input::Menu: {
         const MenuCommand command = pick(kMenuWeights);
         note("menu " + std::to_string(static_cast<int>(command)));
@@ -316,9 +383,15 @@ EventResult Driver::send(Input input)
             fail("Best Move or the review changed the ends, the counts or the turn");
         return result;
     }
-    case Input::CloseMain: note("close main"); return c.closeMain();
-    case Input::CloseInfo: note("close info"); return c.closeInfo();
-    case Input::CloseStats: note("close stats"); return c.closeStats();
+    case Input::CloseMain:
+        note("close main");
+        return c.closeMain();
+    case Input::CloseInfo:
+        note("close info");
+        return c.closeInfo();
+    case Input::CloseStats:
+        note("close stats");
+        return c.closeStats();
     case Input::Tick:
         note("tick");
         c.tick();
@@ -330,7 +403,8 @@ EventResult Driver::send(Input input)
 void Driver::traceLine(const std::string& event) const
 {
     if (!m_controller) {
-        std::fprintf(stderr, "%llu %s\n", static_cast<unsigned long long>(m_figures.steps), event.c_str());
+        std::fprintf(stderr, "%llu %s\n", static_cast<unsigned long long>(m_figures.steps),
+                     event.c_str());
         return;
     }
     const GameState& s = m_controller->state();
@@ -361,17 +435,21 @@ void Driver::checkTable() const
     }
 
     // Every card on the table was laid once: the opening and one per step of either arm.
-    const int onTable = kSlotCount - state.cardsInHand(Side::Player) - state.cardsInHand(Side::Computer);
+    const int onTable =
+        kSlotCount - state.cardsInHand(Side::Player) - state.cardsInHand(Side::Computer);
     if (onTable != 1 + state.armLength[kEnd0] + state.armLength[kEnd1])
         fail(std::to_string(onTable) + " cards on the table but arms of "
-             + std::to_string(state.armLength[kEnd0]) + " and " + std::to_string(state.armLength[kEnd1]));
+             + std::to_string(state.armLength[kEnd0]) + " and "
+             + std::to_string(state.armLength[kEnd1]));
 
     for (const int end : {kEnd0, kEnd1}) {
         const int n = state.armLength[end];
         const Card& card = state.cards[state.endCardSlot[end]];
         if (card.inHand())
             fail("the end card of end " + std::to_string(end) + " is in hand");
-        const int far = n == 0 ? card.topNumber : armPlace(end, n).upward ? card.topNumber : card.bottomNumber;
+        const int far = n == 0                    ? card.topNumber
+                        : armPlace(end, n).upward ? card.topNumber
+                                                  : card.bottomNumber;
         if (n == 0 && !(card.topNumber == 0 && card.bottomNumber == 0))
             fail("end " + std::to_string(end) + " has no card laid but its end card is not 0-0");
         if (state.activeNumber[end] != far)
@@ -477,8 +555,7 @@ void Driver::step()
         ++m_figures.ignored;
     if (input == Input::CloseMain && !mainEnabledBefore && !result.ignored)
         fail("the main window was closed while it refused input");
-    const bool abandons = !result.ignored
-                          && (input == Input::Menu || input == Input::CloseMain);
+    const bool abandons = !result.ignored && (input == Input::Menu || input == Input::CloseMain);
 
     const int aborts = m_host->aborts;
     checkResults(gameOverBefore, abandons, input == Input::StatsClear && !result.ignored);
@@ -492,8 +569,7 @@ void Driver::step()
         ++m_figures.gapleChoices;
     if (!tutorialBefore && m_controller->state().tutorial.tutorialOn)
         ++m_figures.tutorialGames;
-    if (!gameOverBefore && m_controller->state().gameOver
-        && model.endLabels.deadlockShown)
+    if (!gameOverBefore && m_controller->state().gameOver && model.endLabels.deadlockShown)
         ++m_figures.deadlocks;
 
     if (m_host->quitRequested) {
@@ -533,8 +609,8 @@ DriveOutcome Driver::run(std::uint64_t steps, std::atomic<std::uint64_t>* progre
         outcome.failure = std::string("an exception escaped: ") + thrown.what();
     }
     if (!outcome.ok)
-        outcome.failure = "seed " + std::to_string(m_seed) + ", step " + std::to_string(m_figures.steps)
-                          + ": " + outcome.failure;
+        outcome.failure = "seed " + std::to_string(m_seed) + ", step "
+                          + std::to_string(m_figures.steps) + ": " + outcome.failure;
     outcome.trail.assign(m_trail.begin(), m_trail.end());
     if (m_host)
         m_figures.countResets += static_cast<std::uint64_t>(m_host->resets);

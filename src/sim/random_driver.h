@@ -12,12 +12,12 @@ namespace tilvora::sim {
 
 struct DriveFigures {
     std::uint64_t steps = 0;
-    std::uint64_t ignored = 0;        // events the controller refused
+    std::uint64_t ignored = 0;  // events the controller refused
     std::uint64_t deals = 0;
-    std::uint64_t programStarts = 0;  // Exit and closing the window end one
-    std::uint64_t gamesEnded = 0;     // played to a win, a loss or a deadlock
-    std::uint64_t gamesAbandoned = 0; // New Game, Exit or closing while a game ran
-    std::uint64_t gamesDropped = 0;   // a level change or the tutorial: no result
+    std::uint64_t programStarts = 0;   // Exit and closing the window end one
+    std::uint64_t gamesEnded = 0;      // played to a win, a loss or a deadlock
+    std::uint64_t gamesAbandoned = 0;  // New Game, Exit or closing while a game ran
+    std::uint64_t gamesDropped = 0;    // a level change or the tutorial: no result
     std::uint64_t deadlocks = 0;
     std::uint64_t tutorialGames = 0;
     std::uint64_t passNotices = 0;
@@ -28,8 +28,8 @@ struct DriveFigures {
 
 struct DriveOutcome {
     bool ok = true;
-    std::string failure;            // the broken check, with the seed and the step
-    std::vector<std::string> trail; // the last events before it, oldest first
+    std::string failure;             // the broken check, with the seed and the step
+    std::vector<std::string> trail;  // the last events before it, oldest first
     DriveFigures figures;
 };
 

@@ -62,8 +62,8 @@ Figures figuresOf(const Totals& totals, double seconds)
     figures.eventsPerGame = perGame(totals.events, totals.games);
     if (totals.games > 0) {
         for (Side side : {Side::Computer, Side::Player})
-            figures.mistakesPerGame[side] = meanPerGame(totals.mistakes[side],
-                                                        totals.mistakesSquared[side], totals.games);
+            figures.mistakesPerGame[side] =
+                meanPerGame(totals.mistakes[side], totals.mistakesSquared[side], totals.games);
         figures.openingsWonByMover = wilsonShare(totals.openingsWonByMover, totals.games);
     }
     figures.seconds = seconds;
@@ -79,8 +79,7 @@ std::string textReport(const Options& options, const Figures& f)
                    playerName(options.player), static_cast<unsigned long long>(options.seed),
                    options.threads, options.threads == 1 ? "" : "s");
     text += format("computer wins   %.3f%% (95%% interval %.3f%% .. %.3f%%)\n",
-                   100 * f.computerWins.value, 100 * f.computerWins.low,
-                   100 * f.computerWins.high);
+                   100 * f.computerWins.value, 100 * f.computerWins.low, 100 * f.computerWins.high);
     text += format("deadlocks       %.3f%%\n", 100 * f.deadlockShare);
     text += format("passes per game computer %.3f, player %.3f\n", f.computerPassesPerGame,
                    f.playerPassesPerGame);
@@ -89,9 +88,9 @@ std::string textReport(const Options& options, const Figures& f)
     if (f.mistakesCounted) {
         for (Side side : {Side::Computer, Side::Player}) {
             const Share& m = f.mistakesPerGame[side];
-            text += format("mistakes/game   %s %.4f (95%% interval %.4f .. %.4f)\n",
-                           side == Side::Computer ? "computer" : "player  ", m.value, m.low,
-                           m.high);
+            text +=
+                format("mistakes/game   %s %.4f (95%% interval %.4f .. %.4f)\n",
+                       side == Side::Computer ? "computer" : "player  ", m.value, m.low, m.high);
         }
         const Share& o = f.openingsWonByMover;
         text += format("opening won     by the side to move under best play %.3f%% (95%% "
@@ -117,7 +116,8 @@ std::string jsonReport(const Options& options, const Figures& f)
         {"computerWinRate", f.computerWins.value},
         {"computerWinRate95", {f.computerWins.low, f.computerWins.high}},
         {"deadlockShare", f.deadlockShare},
-        {"passesPerGame", {{"computer", f.computerPassesPerGame}, {"player", f.playerPassesPerGame}}},
+        {"passesPerGame",
+         {{"computer", f.computerPassesPerGame}, {"player", f.playerPassesPerGame}}},
         {"cardsLaidPerGame", f.cardsLaidPerGame},
         {"eventsPerGame", f.eventsPerGame},
         {"seconds", f.seconds},

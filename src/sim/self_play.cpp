@@ -91,10 +91,10 @@ Totals& Totals::operator+=(const Totals& other)
 // ---- One seat ---------------------------------------------------------------------------
 
 SelfPlay::SelfPlay(ComputerLevel computerLevel, PlayerKind player, bool countMistakes)
-    : m_player(player)
-    , m_controller(m_host, m_storage, m_random, ScreenMetrics{}, AppInfo{})
-    , m_countMistakes(countMistakes)
-    , m_solver(countMistakes ? std::make_unique<Solver>() : nullptr)
+    : m_player(player),
+      m_controller(m_host, m_storage, m_random, ScreenMetrics{}, AppInfo{}),
+      m_countMistakes(countMistakes),
+      m_solver(countMistakes ? std::make_unique<Solver>() : nullptr)
 {
     // The files as a player who chose the computer's level would have left them.
     m_storage.writeSettings(
@@ -145,8 +145,8 @@ bool SelfPlay::play(std::uint64_t runSeed, std::uint64_t index, Totals& totals)
     m_playerRandom.seed(seed ^ kPlayerStream);
     const std::uint64_t writesBefore = m_storage.resultsWrites;
     const auto fail = [&](const std::string& why) {
-        m_error = "game " + std::to_string(index) + " (game seed " + std::to_string(seed)
-                  + "): " + why;
+        m_error =
+            "game " + std::to_string(index) + " (game seed " + std::to_string(seed) + "): " + why;
         return false;
     };
 
@@ -209,8 +209,8 @@ bool SelfPlay::play(std::uint64_t runSeed, std::uint64_t index, Totals& totals)
     totals.deadlocks += model.endLabels.deadlockShown ? 1 : 0;
     totals.computerPasses += static_cast<std::uint64_t>(state.passCount.computer);
     totals.playerPasses += static_cast<std::uint64_t>(state.passCount.player);
-    totals.cardsLaid += static_cast<std::uint64_t>(
-        kSlotCount - state.cardsInHand(Side::Player) - state.cardsInHand(Side::Computer));
+    totals.cardsLaid += static_cast<std::uint64_t>(kSlotCount - state.cardsInHand(Side::Player)
+                                                   - state.cardsInHand(Side::Computer));
     totals.events += events;
     return true;
 }
@@ -250,7 +250,9 @@ void SelfPlay::judgeMove(const GameState& before, PerSide<std::uint64_t>& mistak
 std::optional<Totals> runGames(const Options& options, std::atomic<std::uint64_t>& done,
                                std::string& error, const std::atomic<bool>* stop)
 {
-    const auto stopped = [stop] { return stop != nullptr && stop->load(std::memory_order_relaxed); };
+    const auto stopped = [stop] {
+        return stop != nullptr && stop->load(std::memory_order_relaxed);
+    };
     std::atomic<std::uint64_t> nextGame{0};
     std::atomic<bool> failed{false};
     std::mutex merge;

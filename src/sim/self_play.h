@@ -90,7 +90,7 @@ private:
 
     PlayerKind m_player;
     QuietHost m_host;
-    MemoryStorage m_storage;  // the files in memory, never the user's own
+    MemoryStorage m_storage;    // the files in memory, never the user's own
     GameRandom m_random;        // the game's own generator: deal, computer, tutorial
     GameRandom m_playerRandom;  // the scripted player's draws, apart from the game's
     Controller m_controller;

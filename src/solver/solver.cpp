@@ -11,8 +11,8 @@ constexpr int kNumberCount = kHighestNumber + 1;
 
 struct CardTables {
     std::array<CardNumbers, kCardCount> numbers{};
-    std::array<int, kCardCount> sum{};                // both numbers added
-    std::array<CardSet, kNumberCount> carrying{};     // the cards that carry n
+    std::array<int, kCardCount> sum{};                                  // both numbers added
+    std::array<CardSet, kNumberCount> carrying{};                       // the cards that carry n
     std::array<std::array<int, kNumberCount>, kNumberCount> endPair{};  // unordered, 0..27
 };
 
@@ -47,8 +47,8 @@ constexpr int countOf(std::uint32_t set)
 
 constexpr int countOf(std::uint64_t set)
 {
-    return countOf(static_cast<std::uint32_t>(set)) +
-           countOf(static_cast<std::uint32_t>(set >> 32));
+    return countOf(static_cast<std::uint32_t>(set))
+           + countOf(static_cast<std::uint32_t>(set >> 32));
 }
 
 constexpr CardSet fittingCards(CardSet hand, int end0, int end1)
@@ -81,9 +81,9 @@ constexpr std::uint64_t kHandsMask = (std::uint64_t{1} << (2 * kHandBits)) - 1;
 // either, and any card may be laid at either end it fits) and the side to move: 62 bits.
 std::uint64_t keyOf(CardSet player, CardSet computer, int low, int high, bool playerToMove)
 {
-    return std::uint64_t{player} | std::uint64_t{computer} << kHandBits |
-           std::uint64_t(kTables.endPair[low][high]) << (2 * kHandBits) |
-           std::uint64_t{playerToMove} << (2 * kHandBits + 5);
+    return std::uint64_t{player} | std::uint64_t{computer} << kHandBits
+           | std::uint64_t(kTables.endPair[low][high]) << (2 * kHandBits)
+           | std::uint64_t{playerToMove} << (2 * kHandBits + 5);
 }
 
 std::uint64_t bucketHash(std::uint64_t key)
@@ -103,8 +103,8 @@ CardNumbers cardNumbers(int card)
 
 bool operator==(const SolverPosition& a, const SolverPosition& b)
 {
-    return a.hands.player == b.hands.player && a.hands.computer == b.hands.computer &&
-           a.activeNumber == b.activeNumber && a.toMove == b.toMove;
+    return a.hands.player == b.hands.player && a.hands.computer == b.hands.computer
+           && a.activeNumber == b.activeNumber && a.toMove == b.toMove;
 }
 
 // ---- The rules -------------------------------------------------------------------------------
@@ -112,9 +112,9 @@ bool operator==(const SolverPosition& a, const SolverPosition& b)
 bool isOver(const SolverPosition& p)
 {
     const auto [end0, end1] = p.activeNumber;
-    return p.hands.player == 0 || p.hands.computer == 0 ||
-           (fittingCards(p.hands.player, end0, end1) == 0 &&
-            fittingCards(p.hands.computer, end0, end1) == 0);
+    return p.hands.player == 0 || p.hands.computer == 0
+           || (fittingCards(p.hands.player, end0, end1) == 0
+               && fittingCards(p.hands.computer, end0, end1) == 0);
 }
 
 Side finalWinner(const SolverPosition& p)
@@ -236,8 +236,9 @@ bool Solver::moverWins(CardSet mover, CardSet other, int low, int high, bool mov
     const CardSet ends = kTables.carrying[low] | kTables.carrying[high];
     if ((mover & ends) == 0) {
         if ((other & ends) == 0)
-            return (deadlockWinner(moverIsPlayer ? mover : other, moverIsPlayer ? other : mover) ==
-                    Side::Player) == moverIsPlayer;
+            return (deadlockWinner(moverIsPlayer ? mover : other, moverIsPlayer ? other : mover)
+                    == Side::Player)
+                   == moverIsPlayer;
         return !moverWins(other, mover, low, high, !moverIsPlayer);  // the pass
     }
     if ((mover & (mover - 1)) == 0)

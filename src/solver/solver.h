@@ -112,8 +112,8 @@ struct MoveOutcome {
 };
 
 struct Solution {
-    Side winner = Side::Computer;  // under best play of both
-    int moveCount = 0;             // 0 when the game is over
+    Side winner = Side::Computer;                // under best play of both
+    int moveCount = 0;                           // 0 when the game is over
     std::array<MoveOutcome, kMaxMoves> moves{};  // in the order of legalMoves
 
     std::span<const MoveOutcome> outcomes() const&

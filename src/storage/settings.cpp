@@ -49,7 +49,8 @@ LoadedSettings parseSettings(const std::optional<std::string>& content, Settings
 std::string formatSettings(PlayerLevel playerLevel, ComputerLevel computerLevel, int screenSetting)
 {
     return std::to_string(levelNumber(playerLevel)) + "/"
-        + std::to_string(levelNumber(computerLevel)) + "/" + std::to_string(screenSetting) + "\r\n";
+           + std::to_string(levelNumber(computerLevel)) + "/" + std::to_string(screenSetting)
+           + "\r\n";
 }
 
 Settings LoadSettings(Storage& storage, Settings start)

@@ -124,8 +124,8 @@ std::optional<std::string> readAt(int fd, std::uint64_t offset, std::size_t coun
     std::string bytes(count, '\0');
     std::size_t filled = 0;
     while (filled < count) {
-        const ssize_t got = ::pread(fd, bytes.data() + filled, count - filled,
-                                    static_cast<off_t>(offset + filled));
+        const ssize_t got =
+            ::pread(fd, bytes.data() + filled, count - filled, static_cast<off_t>(offset + filled));
         if (got < 0) {
             if (errno == EINTR)
                 continue;
@@ -178,7 +178,7 @@ fs::path temporaryName(const fs::path& target)
     char random[17];
     std::snprintf(random, sizeof random, "%016llx", static_cast<unsigned long long>(value));
     return target.parent_path()
-        / (temporaryPrefix(target) + std::to_string(::getpid()) + "-" + random);
+           / (temporaryPrefix(target) + std::to_string(::getpid()) + "-" + random);
 }
 
 // The writer's pid in a temporary file's name, or nothing when the name is not one.
@@ -597,8 +597,7 @@ std::variant<FileDescriptor, std::string> lockFolder(const fs::path& folder)
         if (errno != EINTR)
             return "cannot lock " + path.string() + ": " + errnoText(errno);
         if (patience.over())
-            return "another instance has held the lock on " + path.string()
-                + " for over a second";
+            return "another instance has held the lock on " + path.string() + " for over a second";
     }
 }
 

@@ -99,8 +99,7 @@ Placement Cocok(GameState& state, WindowModel& model, int slot, bool end1Request
     return placement;
 }
 
-bool layCard(GameState& state, WindowModel& model, Effects& effects, int slot,
-             bool end1Requested)
+bool layCard(GameState& state, WindowModel& model, Effects& effects, int slot, bool end1Requested)
 {
     state.currentSlot = slot;
     effects.stopTimer();
@@ -111,8 +110,7 @@ bool layCard(GameState& state, WindowModel& model, Effects& effects, int slot,
     return true;
 }
 
-void hintCardGlide(const GameState& state, Effects& effects, int slot, TwipPoint from,
-                   TwipPoint to)
+void hintCardGlide(const GameState& state, Effects& effects, int slot, TwipPoint from, TwipPoint to)
 {
     // No glide when the player holds no card that fits the new ends.
     if (effects.showsGlides() && !state.NoMatchingCard(Side::Player)) {

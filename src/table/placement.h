@@ -17,8 +17,8 @@ namespace tilvora {
 struct ArmPlace {
     int column = 0;
     int position = 0;
-    bool upward = true;             // an upward stretch stacks in front, a downward one behind
-    std::optional<int> connector;   // the connector that marks the corner reached at this n
+    bool upward = true;            // an upward stretch stacks in front, a downward one behind
+    std::optional<int> connector;  // the connector that marks the corner reached at this n
     TwipPoint connectorPlace;
 };
 

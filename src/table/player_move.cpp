@@ -27,9 +27,9 @@ bool PlayerMove::isGapleCard(int slot) const
     const Card& card = m_state.cards[slot];
     const int end0 = m_state.activeNumber[kEnd0];
     const int end1 = m_state.activeNumber[kEnd1];
-    return card.inHand() && !card.isDouble() &&
-           ((card.topNumber == end0 && card.bottomNumber == end1) ||
-            (card.bottomNumber == end0 && card.topNumber == end1));
+    return card.inHand() && !card.isDouble()
+           && ((card.topNumber == end0 && card.bottomNumber == end1)
+               || (card.bottomNumber == end0 && card.topNumber == end1));
 }
 
 EventResult PlayerMove::k_DblClick(int slot)

@@ -33,7 +33,8 @@ void CardCover::paintEvent(QPaintEvent*)
     fillShape(painter, toPixels(kCoverDisc, m_factor), toColor(kCoverDiscColour), Qt::black, true);
     fillShape(painter, toPixels(kCoverUprightPetal, m_factor), petal, Qt::black, true);
     fillShape(painter, toPixels(kCoverFlatPetal, m_factor), petal, Qt::black, true);
-    fillShape(painter, toPixels(kCoverHeart, m_factor), toColor(kCoverHeartColour), Qt::black, true);
+    fillShape(painter, toPixels(kCoverHeart, m_factor), toColor(kCoverHeartColour), Qt::black,
+              true);
     drawSegment(painter, kCoverStem, m_factor);
 }
 

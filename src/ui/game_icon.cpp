@@ -25,7 +25,8 @@ public:
             const int side = size.section(QLatin1Char('x'), 0, 0).toInt();
             if (side <= 0)
                 continue;
-            m_files.append(sizes.filePath(size + QStringLiteral("/apps/") + kAppId + QStringLiteral(".png")));
+            m_files.append(
+                sizes.filePath(size + QStringLiteral("/apps/") + kAppId + QStringLiteral(".png")));
             m_sizes.append(QSize(side, side));
         }
     }

@@ -16,8 +16,8 @@ namespace tilvora::ui {
 
 namespace {
 
-constexpr Qt::WindowFlags kFixedToolWindow = Qt::Dialog | Qt::CustomizeWindowHint |
-                                             Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+constexpr Qt::WindowFlags kFixedToolWindow =
+    Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
 
 TextLabel* placedLabel(const layout::Label& design, const QString& caption, QWidget* parent)
 {

@@ -1,7 +1,7 @@
 #include "ui/main_window.h"
 
-#include "model/layout.h"
 #include "computer/computer_player.h"
+#include "model/layout.h"
 #include "model/texts.h"
 #include "solver/game_position.h"
 #include "ui/card_glide.h"
@@ -11,8 +11,8 @@
 #include "ui/info_window.h"
 #include "ui/key_holder_button.h"
 #include "ui/next_button.h"
-#include "ui/scaling.h"
 #include "ui/review_window.h"
+#include "ui/scaling.h"
 #include "ui/screen_panel.h"
 #include "ui/statistics_window.h"
 #include "ui/table_surface.h"
@@ -195,13 +195,19 @@ void MainWindow::buildMenus()
     m_fileMenu = bar->addMenu(translated(texts::kMenuFile));
     m_fileMenu->menuAction()->setObjectName(QStringLiteral("file"));
     QMenu* playerLevel = m_fileMenu->addMenu(translated(texts::kMenuPlayerLevel));
-    m_playerLevel[0] = menuEntry(playerLevel, texts::kMenuPlayerLevel1, MenuCommand::PlayerLevel1, "pl1");
-    m_playerLevel[1] = menuEntry(playerLevel, texts::kMenuPlayerLevel2, MenuCommand::PlayerLevel2, "pl2");
+    m_playerLevel[0] =
+        menuEntry(playerLevel, texts::kMenuPlayerLevel1, MenuCommand::PlayerLevel1, "pl1");
+    m_playerLevel[1] =
+        menuEntry(playerLevel, texts::kMenuPlayerLevel2, MenuCommand::PlayerLevel2, "pl2");
     QMenu* computerLevel = m_fileMenu->addMenu(translated(texts::kMenuComputerLevel));
-    m_computerLevel[0] = menuEntry(computerLevel, texts::kMenuComputerLevel1, MenuCommand::ComputerLevel1, "cl1");
-    m_computerLevel[1] = menuEntry(computerLevel, texts::kMenuComputerLevel2, MenuCommand::ComputerLevel2, "cl2");
-    m_computerLevel[2] = menuEntry(computerLevel, texts::kMenuComputerLevel3, MenuCommand::ComputerLevel3, "cl3");
-    for (QAction* level : {m_playerLevel[0], m_playerLevel[1], m_computerLevel[0], m_computerLevel[1], m_computerLevel[2]})
+    m_computerLevel[0] =
+        menuEntry(computerLevel, texts::kMenuComputerLevel1, MenuCommand::ComputerLevel1, "cl1");
+    m_computerLevel[1] =
+        menuEntry(computerLevel, texts::kMenuComputerLevel2, MenuCommand::ComputerLevel2, "cl2");
+    m_computerLevel[2] =
+        menuEntry(computerLevel, texts::kMenuComputerLevel3, MenuCommand::ComputerLevel3, "cl3");
+    for (QAction* level : {m_playerLevel[0], m_playerLevel[1], m_computerLevel[0],
+                           m_computerLevel[1], m_computerLevel[2]})
         level->setCheckable(true);
     m_newGame = menuEntry(m_fileMenu, texts::kMenuNewGame, MenuCommand::NewGame, "rg");
     menuEntry(m_fileMenu, texts::kMenuStatistics, MenuCommand::Statistics, "stat");
@@ -248,9 +254,11 @@ void MainWindow::buildTable()
     const std::string_view counterCaptions[std::size(kCounterCaption)] = {
         texts::kRestOfCard, texts::kRestOfCard, texts::kNoOfPass, texts::kNoOfPass};
     for (int i = 0; i < std::ssize(kCounterCaption); ++i) {
-        m_counterCaptions[i] = makeLabel(kCounterCaption[i].look, QStringLiteral("Label1(%1)").arg(i),
-                                         translated(counterCaptions[i]), m_surface);
-        m_counters[i] = makeLabel(kCounter[i].look, QStringLiteral("sisa(%1)").arg(i), QString(), m_surface);
+        m_counterCaptions[i] =
+            makeLabel(kCounterCaption[i].look, QStringLiteral("Label1(%1)").arg(i),
+                      translated(counterCaptions[i]), m_surface);
+        m_counters[i] =
+            makeLabel(kCounter[i].look, QStringLiteral("sisa(%1)").arg(i), QString(), m_surface);
     }
     const std::string_view handCaptions[std::size(kHandCaption)] = {texts::kComputersCards,
                                                                     texts::kYourCards};
@@ -269,9 +277,9 @@ void MainWindow::buildTable()
 
     m_banner = makeLabel(kBanner.look, QStringLiteral("tanda"), QString(), m_surface);
     m_banner->hide();
-    const std::string_view endTexts[std::size(kEndLabel)] = {
-        texts::kDeadlock, texts::kYouHave, texts::kComputerHas,
-        texts::kNoCount, texts::kNoCount, texts::kDeadlock};
+    const std::string_view endTexts[std::size(kEndLabel)] = {texts::kDeadlock,    texts::kYouHave,
+                                                             texts::kComputerHas, texts::kNoCount,
+                                                             texts::kNoCount,     texts::kDeadlock};
     for (int i = 0; i < std::ssize(kEndLabel); ++i) {
         m_endLabels[i] = makeLabel(kEndLabel[i].look, QStringLiteral("akhir(%1)").arg(i),
                                    translated(endTexts[i]), m_surface);
@@ -283,9 +291,12 @@ void MainWindow::buildTable()
     m_cancel = makeButton(QStringLiteral("canc"), translated(texts::kCancel), m_surface);
     for (QPushButton* button : {m_right, m_left, m_cancel})
         button->hide();
-    connect(m_right, &QPushButton::clicked, this, [this] { deliver([this] { m_controller.clickRight(); }); });
-    connect(m_left, &QPushButton::clicked, this, [this] { deliver([this] { m_controller.clickLeft(); }); });
-    connect(m_cancel, &QPushButton::clicked, this, [this] { deliver([this] { m_controller.clickCancel(); }); });
+    connect(m_right, &QPushButton::clicked, this,
+            [this] { deliver([this] { m_controller.clickRight(); }); });
+    connect(m_left, &QPushButton::clicked, this,
+            [this] { deliver([this] { m_controller.clickLeft(); }); });
+    connect(m_cancel, &QPushButton::clicked, this,
+            [this] { deliver([this] { m_controller.clickCancel(); }); });
 
     m_discard = new KeyHolderButton(translated(texts::kDiscard), m_surface);
     m_discard->setObjectName(QStringLiteral("mulai"));
@@ -307,11 +318,15 @@ void MainWindow::buildTable()
     m_tipsPointer = makeLabel(kTipsPointer.look, QStringLiteral("gttip"),
                               translated(texts::kTipsPointer), m_surface);
     m_tipsPointer->setGeometry(toPixels(kTipsPointer.rect, 1.0));
-    for (QWidget* control : std::initializer_list<QWidget*>{m_tutorialHint, m_next, m_stop, m_tipsPointer})
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{m_tutorialHint, m_next, m_stop, m_tipsPointer})
         control->hide();
-    connect(m_next, &NextButton::mouseWentDown, this, [this] { deliver([this] { m_controller.mouseDownNext(); }); });
-    connect(m_next, &QPushButton::clicked, this, [this] { deliver([this] { m_controller.clickNext(); }); });
-    connect(m_stop, &QPushButton::clicked, this, [this] { deliver([this] { m_controller.clickStop(); }); });
+    connect(m_next, &NextButton::mouseWentDown, this,
+            [this] { deliver([this] { m_controller.mouseDownNext(); }); });
+    connect(m_next, &QPushButton::clicked, this,
+            [this] { deliver([this] { m_controller.clickNext(); }); });
+    connect(m_stop, &QPushButton::clicked, this,
+            [this] { deliver([this] { m_controller.clickStop(); }); });
 
     // Keys typed on the key holders go to the core, never to the buttons themselves.
     for (QWidget* holder : std::initializer_list<QWidget*>{m_discard, m_keyCatcher, m_next})
@@ -324,9 +339,12 @@ InfoWindow* MainWindow::infoWindow()
 {
     if (!m_info) {
         m_info = new InfoWindow(this);
-        connect(m_info, &InfoWindow::okClicked, this, [this] { deliver([this] { m_controller.clickPassOk(); }); });
-        connect(m_info, &InfoWindow::linkClicked, this, [this] { deliver([this] { m_controller.clickLink(); }); });
-        connect(m_info, &InfoWindow::closedByFrame, this, [this] { deliver([this] { m_controller.closeInfo(); }); });
+        connect(m_info, &InfoWindow::okClicked, this,
+                [this] { deliver([this] { m_controller.clickPassOk(); }); });
+        connect(m_info, &InfoWindow::linkClicked, this,
+                [this] { deliver([this] { m_controller.clickLink(); }); });
+        connect(m_info, &InfoWindow::closedByFrame, this,
+                [this] { deliver([this] { m_controller.closeInfo(); }); });
         m_info->render(m_controller.model().infoWindow, m_homePage);
     }
     return m_info;
@@ -336,9 +354,12 @@ StatisticsWindow* MainWindow::statisticsWindow()
 {
     if (!m_stats) {
         m_stats = new StatisticsWindow(this);
-        connect(m_stats, &StatisticsWindow::okClicked, this, [this] { deliver([this] { m_controller.clickStatsOk(); }); });
-        connect(m_stats, &StatisticsWindow::clearClicked, this, [this] { deliver([this] { m_controller.clickStatsClear(); }); });
-        connect(m_stats, &StatisticsWindow::closedByFrame, this, [this] { deliver([this] { m_controller.closeStats(); }); });
+        connect(m_stats, &StatisticsWindow::okClicked, this,
+                [this] { deliver([this] { m_controller.clickStatsOk(); }); });
+        connect(m_stats, &StatisticsWindow::clearClicked, this,
+                [this] { deliver([this] { m_controller.clickStatsClear(); }); });
+        connect(m_stats, &StatisticsWindow::closedByFrame, this,
+                [this] { deliver([this] { m_controller.closeStats(); }); });
         m_stats->render(m_controller.model().statistics);
     }
     return m_stats;
@@ -379,8 +400,10 @@ void MainWindow::turnTimerFired()
 void MainWindow::lookAhead()
 {
     const GameState& state = m_controller.state();
-    if (m_quitting || m_lookAheadRunning || m_controller.model().computerLevel != ComputerLevel::Level3
-        || !m_controller.model().timer.running || state.gameOver || state.NoMatchingCard(Side::Computer))
+    if (m_quitting || m_lookAheadRunning
+        || m_controller.model().computerLevel != ComputerLevel::Level3
+        || !m_controller.model().timer.running || state.gameOver
+        || state.NoMatchingCard(Side::Computer))
         return;
     const SolverPosition position = solverPosition(state, Side::Computer);
     if (m_lookedAhead == position)
@@ -391,7 +414,8 @@ void MainWindow::lookAhead()
         m_lookAhead.join();  // already finished: its answer has been delivered
     m_lookAhead = std::jthread([this, state] {
         findBestPlayAhead(state);
-        QMetaObject::invokeMethod(this, [this] { lookAheadFinished(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { lookAheadFinished(); }, Qt::QueuedConnection);
     });
 }
 
@@ -497,7 +521,8 @@ void MainWindow::placeCard(int slot)
 {
     const CardView& view = m_controller.model().cards[static_cast<std::size_t>(slot)];
     const TwipPoint place = m_glides->placeOf(slot, view);
-    m_cards[static_cast<std::size_t>(slot)]->move(toPixels(place, m_controller.model().scaleFactor));
+    m_cards[static_cast<std::size_t>(slot)]->move(
+        toPixels(place, m_controller.model().scaleFactor));
 }
 
 // ---- The pointer -----------------------------------------------------------------------
@@ -519,8 +544,8 @@ QPoint MainWindow::pointerTarget(const PointerAim& aim)
         const QScreen* screen = this->screen();
         return screen ? screen->geometry().bottomRight() : QPoint();
     }
-    const QPoint to = numberOnScreen(m_controller.model().cards[static_cast<std::size_t>(aim.slot)].place,
-                                     aim.topNumber);
+    const QPoint to = numberOnScreen(
+        m_controller.model().cards[static_cast<std::size_t>(aim.slot)].place, aim.topNumber);
     if (aim.kind == PointerAim::Kind::OnCard)
         return to;
 
@@ -605,7 +630,8 @@ void MainWindow::renderTable()
     m_keyCatcher->setVisible(true);
 
     const bool tutorial = state.tutorial.tutorialOn;
-    for (QWidget* control : std::initializer_list<QWidget*>{m_tutorialHint, m_next, m_stop, m_tipsPointer})
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{m_tutorialHint, m_next, m_stop, m_tipsPointer})
         control->setVisible(tutorial);
 
     m_screenPanel->render(model);
@@ -737,7 +763,8 @@ void MainWindow::renderFocus()
     if (target && target->isVisible() && target->isEnabled()) {
         if (focusWidget() != target)
             target->setFocus(Qt::OtherFocusReason);
-    } else if (QWidget* holder = focusWidget(); holder == m_discard || holder == m_keyCatcher || holder == m_next) {
+    } else if (QWidget* holder = focusWidget();
+               holder == m_discard || holder == m_keyCatcher || holder == m_next) {
         holder->clearFocus();
     }
 }

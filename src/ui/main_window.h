@@ -155,7 +155,7 @@ private:
 
     std::jthread m_lookAhead;
     bool m_lookAheadRunning = false;
-    bool m_tickHeld = false;                     // the timer fired while the move was sought
+    bool m_tickHeld = false;                      // the timer fired while the move was sought
     std::optional<SolverPosition> m_lookedAhead;  // the position last sought
 };
 

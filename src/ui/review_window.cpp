@@ -16,8 +16,8 @@ namespace tilvora::ui {
 
 namespace {
 
-constexpr Qt::WindowFlags kToolWindow = Qt::Dialog | Qt::CustomizeWindowHint |
-                                        Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+constexpr Qt::WindowFlags kToolWindow =
+    Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
 
 }  // namespace
 

@@ -14,8 +14,8 @@ namespace tilvora::ui {
 
 namespace {
 
-constexpr Qt::WindowFlags kFixedToolWindow = Qt::Dialog | Qt::CustomizeWindowHint |
-                                             Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+constexpr Qt::WindowFlags kFixedToolWindow =
+    Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
 
 TextLabel* placedLabel(const layout::Label& design, const char* name, std::string_view caption,
                        QWidget* parent)

@@ -39,7 +39,8 @@ void TableSurface::paintEvent(QPaintEvent*)
     painter.drawRoundedRect(QRectF(toPixels(kParkingBox, f)).adjusted(0.5, 0.5, -0.5, -0.5), corner,
                             corner);
     for (const TwipPoint& place : m_scene.connectors) {
-        fillShape(painter, toPixels(Rect{place.left, place.top, kConnectorWidth, kConnectorHeight}, f),
+        fillShape(painter,
+                  toPixels(Rect{place.left, place.top, kConnectorWidth, kConnectorHeight}, f),
                   toColor(kConnectorColour), Qt::black, false);
     }
 

@@ -129,7 +129,8 @@ void TextLabel::fitWidth(int minimumWidth)
         --end;
     static MeasureCache<int> advances;
     const Measure key{font(), QSizeF(), 0, m_text.left(end)};
-    const int advance = advances.get(key, [&] { return fontMetrics().horizontalAdvance(key.text); });
+    const int advance =
+        advances.get(key, [&] { return fontMetrics().horizontalAdvance(key.text); });
     resize(std::max(minimumWidth, advance + (m_look.border ? 4 : 2)), height());
 }
 
@@ -143,8 +144,8 @@ QRectF TextLabel::textArea() const
 
 int TextLabel::textFlags() const
 {
-    return (m_look.centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop |
-           (m_look.singleLine ? 0 : Qt::TextWordWrap);
+    return (m_look.centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop
+           | (m_look.singleLine ? 0 : Qt::TextWordWrap);
 }
 
 void TextLabel::paintEvent(QPaintEvent*)

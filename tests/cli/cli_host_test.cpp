@@ -20,11 +20,10 @@ TEST(CliHost, effectsBecomeProtocolLinesInOrder)
     host.stopTimer();
     host.openUrl("https://tilvora.example/");
     host.printLine("ignored: the button is hidden");
-    EXPECT_EQ(out.str(),
-              "message Computer Passes. It is now your turn.\n"
-              "pointer 220 -3\n"
-              "browser https://tilvora.example/\n"
-              "ignored: the button is hidden\n");
+    EXPECT_EQ(out.str(), "message Computer Passes. It is now your turn.\n"
+                         "pointer 220 -3\n"
+                         "browser https://tilvora.example/\n"
+                         "ignored: the button is hidden\n");
     EXPECT_FALSE(host.quitRequested());
 }
 

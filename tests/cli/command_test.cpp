@@ -12,8 +12,8 @@ namespace {
 // Blank lines and comments are skipped, whatever spacing or line end they carry.
 TEST(Command, blankLinesAndCommentsAreSkipped)
 {
-    for (const char* line : {"", " ", "\t \t", "\r", "#", "# a comment", "   # indented",
-                             "#state", "\t#dblclick 3\r"}) {
+    for (const char* line : {"", " ", "\t \t", "\r", "#", "# a comment", "   # indented", "#state",
+                             "\t#dblclick 3\r"}) {
         SCOPED_TRACE(line);
         EXPECT_TRUE(std::holds_alternative<Skip>(parseLine(line)));
     }
@@ -86,7 +86,8 @@ TEST(Command, everyCommandReadsToItsEvent)
         const ParsedLine parsed = parseLine(c.line);
         const auto* command = std::get_if<Command>(&parsed);
         ASSERT_NE(command, nullptr)
-            << (std::holds_alternative<ParseError>(parsed) ? std::get<ParseError>(parsed).reason : "");
+            << (std::holds_alternative<ParseError>(parsed) ? std::get<ParseError>(parsed).reason
+                                                           : "");
         EXPECT_EQ(*command, c.command);
     }
 }
@@ -168,7 +169,8 @@ TEST(Command, errorsQuoteTheLineShortAndPrintable)
         {"a backslash", R"(menu a\x41)", R"(unknown menu entry 'a\x5cx41')"},
         {"a DEL", "click \x7f", R"(unknown button '\x7f')"},
         {"UTF-8", "close d\xc3\xb6r", R"(unknown window 'd\xc3\xb6r' (main, info or stats))"},
-        {"exactly 80 bytes", std::string(80, 'y'), "unknown command '" + std::string(80, 'y') + "'"},
+        {"exactly 80 bytes", std::string(80, 'y'),
+         "unknown command '" + std::string(80, 'y') + "'"},
         {"100 bytes", long100, "unknown command '" + std::string(80, 'z') + "'..."},
         {"a long argument", "tick " + long100,
          "the tick count must be a whole number from 1 to 1000000, not '" + std::string(80, 'z')

@@ -75,8 +75,9 @@ ScriptRun runScript(std::uint64_t seed, int computerLevel, const std::string& sc
     std::istringstream in(script);
     std::ostringstream out;
     std::ostringstream err;
-    const int status = runCli({"--seed", std::to_string(seed), "--data-dir", folder.path().string()},
-                              in, out, err, testing::kTestApp);
+    const int status =
+        runCli({"--seed", std::to_string(seed), "--data-dir", folder.path().string()}, in, out, err,
+               testing::kTestApp);
     return {status, out.str(), err.str()};
 }
 

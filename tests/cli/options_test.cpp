@@ -65,19 +65,22 @@ TEST(Options, goodFormsReadTheirValues)
 // the environment asks for, and a language without a catalogue is English too.
 TEST(Options, langChoosesTheLanguageAndNothingElseDoes)
 {
-    ASSERT_NE(std::getenv("TILVORA_LOCALEDIR"), nullptr) << "the test runs on the build's catalogues";
+    ASSERT_NE(std::getenv("TILVORA_LOCALEDIR"), nullptr)
+        << "the test runs on the build's catalogues";
     ::setenv("LANGUAGE", "id", 1);
     struct Case {
         std::vector<std::string> args;
         std::vector<std::string> expected;
     };
     const std::vector<Case> cases = {
-        {{"--lang", "id"}, {"message Permainan dimulai dengan membuang kartu 0-0.",
-                            "  Level Pemain 1, Level Komputer 1", "  Kartu Anda: Sisa Kartu 13",
-                            "  Banner: Giliran Komputer"}},
+        {{"--lang", "id"},
+         {"message Permainan dimulai dengan membuang kartu 0-0.",
+          "  Level Pemain 1, Level Komputer 1", "  Kartu Anda: Sisa Kartu 13",
+          "  Banner: Giliran Komputer"}},
         {{"--lang=id_ID.UTF-8"}, {"  Kartu Komputer: Sisa Kartu 14, Jumlah Pas 0"}},
-        {{}, {"message Starting with discarding 0-0 card.", "  Your Cards: Rest of Card 13",
-              "  Banner: Computer's Turn"}},
+        {{},
+         {"message Starting with discarding 0-0 card.", "  Your Cards: Rest of Card 13",
+          "  Banner: Computer's Turn"}},
         {{"--lang", "xx"}, {"  Computer's Cards: Rest of Card 14, No. of Pass 0"}},
     };
     for (const Case& c : cases) {
@@ -134,7 +137,8 @@ TEST(Options, badFormsGiveOneUsageLineAndStatus2)
         {{"--seed=1", "--se=2"}, "--seed given twice"},
         {{"--data-dir"}, "--data-dir needs a value"},
         {{"--data-dir", ""}, "--data-dir needs a folder, not ''"},
-        {{"--screen-height", "0"}, "--screen-height needs a positive whole number of pixels, not '0'"},
+        {{"--screen-height", "0"},
+         "--screen-height needs a positive whole number of pixels, not '0'"},
         {{"--screen-height", "-768"},
          "--screen-height needs a positive whole number of pixels, not '-768'"},
         {{"--screen-height", "768px"},
@@ -147,7 +151,8 @@ TEST(Options, badFormsGiveOneUsageLineAndStatus2)
         {{"--twips-per-pixel", "-15"}, "--twips-per-pixel needs a positive number, not '-15'"},
         {{"--twips-per-pixel", "nan"}, "--twips-per-pixel needs a positive number, not 'nan'"},
         {{"--twips-per-pixel", "inf"}, "--twips-per-pixel needs a positive number, not 'inf'"},
-        {{"--twips-per-pixel", "fifteen"}, "--twips-per-pixel needs a positive number, not 'fifteen'"},
+        {{"--twips-per-pixel", "fifteen"},
+         "--twips-per-pixel needs a positive number, not 'fifteen'"},
         {{"--twips-per-pixel"}, "--twips-per-pixel needs a value"},
         {{"--lang"}, "--lang needs a value"},
         {{"--lang", ""}, "--lang needs a language code, not ''"},
@@ -201,8 +206,8 @@ TEST(Options, helpAndVersionAnswerAndStartNothing)
         std::vector<std::string> args;
         std::string expected;
     };
-    const std::string version = std::string("tilvora-cli ") + kVersion + "\n" +
-                                testing::kTestApp.creditLine + "\n";
+    const std::string version =
+        std::string("tilvora-cli ") + kVersion + "\n" + testing::kTestApp.creditLine + "\n";
     const std::vector<Case> cases = {
         {{"--help"}, kHelp},
         {{"-h", "--seed", "3"}, kHelp},
@@ -231,8 +236,9 @@ TEST(Options, helpNamesEveryOption)
     const std::string help = kHelp;
     EXPECT_TRUE(testing::startsWith(help, std::string(kUsage) + "\n")) << help;
     const std::size_t afterUsage = std::string(kUsage).size();
-    for (const char* option : {"  --seed N ", "  --data-dir DIR ", "  --screen-height PX ",
-                               "  --twips-per-pixel T ", "  --lang CODE ", " --help ", "  --version "})
+    for (const char* option :
+         {"  --seed N ", "  --data-dir DIR ", "  --screen-height PX ", "  --twips-per-pixel T ",
+          "  --lang CODE ", " --help ", "  --version "})
         EXPECT_NE(help.find(option, afterUsage), std::string::npos) << option;
     // Only the short form -h and the long options are taken.
     EXPECT_FALSE(parseOptions({"-v"}).options);
@@ -246,9 +252,10 @@ TEST(Options, optionsReachTheGame)
     std::istringstream in("state\n");
     std::ostringstream out;
     std::ostringstream err;
-    ASSERT_EQ(runCli({"--seed", "3", "--data-dir", folder.path().string(), "--screen-height", "800"},
-                     in, out, err, testing::kTestApp),
-              kExitOk);
+    ASSERT_EQ(
+        runCli({"--seed", "3", "--data-dir", folder.path().string(), "--screen-height", "800"}, in,
+               out, err, testing::kTestApp),
+        kExitOk);
     EXPECT_EQ(err.str(), "");
     EXPECT_TRUE(std::filesystem::is_regular_file(folder.path() / kSettingsFileName));
     EXPECT_TRUE(std::filesystem::is_regular_file(folder.path() / kResultsFileName));

@@ -37,9 +37,9 @@ TEST(Session, errorsAndIgnoredEventsLeaveTheGameRunning)
     EXPECT_EQ(driver.send("dance"), std::vector<std::string>{"error: unknown command 'dance'"});
     EXPECT_EQ(driver.send("# nothing"), std::vector<std::string>{});
     EXPECT_EQ(driver.send(""), std::vector<std::string>{});
-    for (const char* line : {"click ok", "click right", "click stop", "click next", "press next",
-                             "click screen-ok", "click stats-ok", "close stats", "scroll 80",
-                             "tick", "tick 5"}) {
+    for (const char* line :
+         {"click ok", "click right", "click stop", "click next", "press next", "click screen-ok",
+          "click stats-ok", "close stats", "scroll 80", "tick", "tick 5"}) {
         SCOPED_TRACE(line);
         const std::vector<std::string> lines = driver.send(line);
         ASSERT_EQ(lines.size(), 1u);  // `click next` too: no click after a refused mouse-down
@@ -60,7 +60,8 @@ TEST(Session, hostileInputNeverEndsTheProgram)
     std::ostringstream out;
     Session session(storage, random, {}, testing::kTestApp, out);
     const std::string input = "\0\0\0\n"s + "\xff\xfe\x1b[31m\x04\x1a\n" + "dblclick \0\n"s
-        + std::string(1 << 20, 'A') + "\n" + "state\0\n"s + "\x7f\n" + "state\n";
+                              + std::string(1 << 20, 'A') + "\n" + "state\0\n"s + "\x7f\n"
+                              + "state\n";
     std::istringstream in(input);
     EXPECT_EQ(session.run(in), 0);
 
@@ -69,7 +70,8 @@ TEST(Session, hostileInputNeverEndsTheProgram)
     bool started = false;
     for (const std::string& line : lines) {
         for (const char c : line)
-            ASSERT_TRUE(c >= 0x20 && c <= 0x7e) << "raw byte " << int(static_cast<unsigned char>(c));
+            ASSERT_TRUE(c >= 0x20 && c <= 0x7e)
+                << "raw byte " << int(static_cast<unsigned char>(c));
         if (started)
             answers.push_back(line);
         started = started || startsWith(line, "message Starting");
@@ -140,9 +142,11 @@ TEST(Session, endOfInputClosesTheMainWindow)
 TEST(Session, homePageOpensAsABrowserLine)
 {
     Driver driver(2);
-    EXPECT_EQ(driver.send("menu homepage"), std::vector<std::string>{"browser https://tilvora.example/"});
+    EXPECT_EQ(driver.send("menu homepage"),
+              std::vector<std::string>{"browser https://tilvora.example/"});
     driver.send("menu about");
-    EXPECT_EQ(driver.send("click link"), std::vector<std::string>{"browser https://tilvora.example/"});
+    EXPECT_EQ(driver.send("click link"),
+              std::vector<std::string>{"browser https://tilvora.example/"});
 }
 
 // Enter and Space press the Discard button: a card chosen with P is laid.
@@ -199,8 +203,9 @@ TEST(Session, clickNextHasAMouseDownAndPressNextHasNot)
         driver.send("menu howto");
         json state = driver.state();
         // Run the tutorial until its first demonstration has moved the pointer's start.
-        for (int i = 0; i < 300 && (state["tutorial"]["pointerStartX"] == 112
-                                    || state["tutorial"]["demoRunning"] != 0);
+        for (int i = 0; i < 300
+                        && (state["tutorial"]["pointerStartX"] == 112
+                            || state["tutorial"]["demoRunning"] != 0);
              ++i) {
             driver.send(state["timer"]["running"] == true ? "tick" : "press next");
             state = driver.state();
@@ -245,9 +250,10 @@ std::string nameOf(const Interleaving& row)
 {
     const std::string statistics =
         std::string(row.closeStatistics) == "click stats-ok" ? "StatsOk" : "StatsFrame";
-    const std::string notice = std::string(row.closeNotice) == "click ok" ? "NoticeOk" : "NoticeFrame";
+    const std::string notice =
+        std::string(row.closeNotice) == "click ok" ? "NoticeOk" : "NoticeFrame";
     return (row.statisticsFirst ? statistics + "Then" + notice : notice + "Then" + statistics)
-        + (row.thenNewGame ? "ThenNewGame" : "ThenCard");
+           + (row.thenNewGame ? "ThenNewGame" : "ThenCard");
 }
 
 void PrintTo(const Interleaving& row, std::ostream* out)
@@ -262,7 +268,8 @@ class StatisticsOverPassNotice : public ::testing::TestWithParam<Interleaving> {
 bool playUntilPassUnderStatistics(Driver& driver)
 {
     for (int i = 0; i < testing::kMaxBotCommands; ++i) {
-        const std::optional<std::string> command = testing::botCommand(driver.state(), driver.firstFittingSlot());
+        const std::optional<std::string> command =
+            testing::botCommand(driver.state(), driver.firstFittingSlot());
         if (!command || *command == "click ok")
             return false;
         if (*command != "tick") {
@@ -311,7 +318,8 @@ TEST_P(StatisticsOverPassNotice, mainWindowWaitsForBothWindows)
         EXPECT_EQ(driver.send("menu newgame"),
                   (std::vector<std::string>{"message Aborting makes you lose this game",
                                             "message Starting with discarding 0-0 card."}));
-        EXPECT_EQ(driver.send("click ok"), std::vector<std::string>{"ignored: the button is hidden"});
+        EXPECT_EQ(driver.send("click ok"),
+                  std::vector<std::string>{"ignored: the button is hidden"});
         state = driver.state();
         EXPECT_EQ(state["passCount"]["player"], 0);
         EXPECT_EQ(state["mainEnabled"], true);
@@ -345,14 +353,14 @@ std::vector<Interleaving> interleavings()
     const char* const noticeOk = "click ok";
     const char* const noticeFrame = "close info";
     return {
-        {statistics, statsOk, noticeOk, newGame},    {statistics, statsOk, noticeOk, card},
-        {statistics, statsOk, noticeFrame, newGame}, {statistics, statsOk, noticeFrame, card},
-        {statistics, statsFrame, noticeOk, newGame}, {statistics, statsFrame, noticeOk, card},
+        {statistics, statsOk, noticeOk, newGame},       {statistics, statsOk, noticeOk, card},
+        {statistics, statsOk, noticeFrame, newGame},    {statistics, statsOk, noticeFrame, card},
+        {statistics, statsFrame, noticeOk, newGame},    {statistics, statsFrame, noticeOk, card},
         {statistics, statsFrame, noticeFrame, newGame}, {statistics, statsFrame, noticeFrame, card},
-        {notice, statsOk, noticeOk, newGame},        {notice, statsOk, noticeOk, card},
-        {notice, statsOk, noticeFrame, newGame},     {notice, statsOk, noticeFrame, card},
-        {notice, statsFrame, noticeOk, newGame},     {notice, statsFrame, noticeOk, card},
-        {notice, statsFrame, noticeFrame, newGame},  {notice, statsFrame, noticeFrame, card},
+        {notice, statsOk, noticeOk, newGame},           {notice, statsOk, noticeOk, card},
+        {notice, statsOk, noticeFrame, newGame},        {notice, statsOk, noticeFrame, card},
+        {notice, statsFrame, noticeOk, newGame},        {notice, statsFrame, noticeOk, card},
+        {notice, statsFrame, noticeFrame, newGame},     {notice, statsFrame, noticeFrame, card},
     };
 }
 

@@ -198,8 +198,12 @@ TEST(StateJson, lineFormOfTheState)
 TEST(StateJson, floatingValuesPrintAsIntegersWhenIntegral)
 {
     const std::vector<std::pair<double, const char*>> cases = {
-        {112.0, "112"}, {0.0, "0"}, {-3.0, "-3"}, {0.96, "0.96"},
-        {220.33183856502242, "220.33183856502242"}, {1e300, "1e+300"},
+        {112.0, "112"},
+        {0.0, "0"},
+        {-3.0, "-3"},
+        {0.96, "0.96"},
+        {220.33183856502242, "220.33183856502242"},
+        {1e300, "1e+300"},
     };
     for (const auto& [value, text] : cases)
         EXPECT_EQ(number(value).dump(), text) << value;

@@ -80,10 +80,11 @@ TEST(TableText, gameOverShowsTheResult)
     const testing::BotGame game = testing::playBotGame(driver);
     ASSERT_EQ(game.finalState["gameOver"], 1);
     const std::string text = tableText(driver.session().controller());
-    EXPECT_NE(text.find("You Have: " + std::to_string(game.finalState["handSum"]["player"].get<int>())
-                        + "  Computer Has: "
-                        + std::to_string(game.finalState["handSum"]["computer"].get<int>())),
-              std::string::npos)
+    EXPECT_NE(
+        text.find("You Have: " + std::to_string(game.finalState["handSum"]["player"].get<int>())
+                  + "  Computer Has: "
+                  + std::to_string(game.finalState["handSum"]["computer"].get<int>())),
+        std::string::npos)
         << text;
     const std::string result = game.finalState["endLabels"]["result"];
     if (!result.empty()) {

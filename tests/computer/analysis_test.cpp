@@ -34,8 +34,8 @@ TEST(CountNumbersTest, countsThePlayersHandWithADoubleOnce)
 // opening 0-0 among them, add nothing.
 TEST(CountNumbersTest, countsTheNonDoublesOnTheTable)
 {
-    const GameState state = buildPosition(
-        {"*2-3 4-5", "1-4 *0-4", "0-1 1-2 1-3 1-5 1-6 3-3 5-5 0-0", 0, 0});
+    const GameState state =
+        buildPosition({"*2-3 4-5", "1-4 *0-4", "0-1 1-2 1-3 1-5 1-6 3-3 5-5 0-0", 0, 0});
     const ComputerAnalysis analysis = countedAnalysis(state);
     EXPECT_EQ(analysis.tableNumberCount, (Counts{2, 5, 2, 2, 1, 1, 1}));
 }
@@ -96,11 +96,9 @@ TEST(FindLaranganTest, findsTheHighestGapleNumberTheComputerHolds)
         {"five ones, only the player holds a one", {"1-1 1-4", "2-3", fiveOnes, 0, 0}, kNone},
         {"five ones, the computer's one is laid", {"1-4", "*1-1 2-3", fiveOnes, 0, 0}, kNone},
         {"six ones are not five", {"", "1-1", "0-1 1-2 1-3 1-4 1-5 1-6", 0, 0}, kNone},
-        {"doubles on the table do not count", {"", "1-4", "0-1 1-1 1-2 1-3 1-5", 0, 0},
-         kNone},
+        {"doubles on the table do not count", {"", "1-4", "0-1 1-1 1-2 1-3 1-5", 0, 0}, kNone},
         {"two qualify: the higher", {"", "2-6 5-5", fiveTwosAndFives, 0, 0}, 5},
-        {"the higher not held: the lower stays", {"5-5 5-6", "2-6", fiveTwosAndFives, 0, 0},
-         2},
+        {"the higher not held: the lower stays", {"5-5 5-6", "2-6", fiveTwosAndFives, 0, 0}, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -138,7 +136,9 @@ TEST(HitungGapleTest, weighsTheJoiningCardAgainstThePlayersSum)
         {"both ends equal, no double", {"0-1", "4-5 3-4 6-6", "", 4, 4}, 4, false},
         {"laid player cards are not in the sum", {"*6-6 6-5", "3-5 6-6 2-4", "", 3, 5}, 5, true},
         {"laid computer cards are not in the sum",
-         {"6-5 0-6 0-1", "3-5 6-6 2-4 *5-6", "", 3, 5}, 5, false},
+         {"6-5 0-6 0-1", "3-5 6-6 2-4 *5-6", "", 3, 5},
+         5,
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -69,8 +69,8 @@ inline int gapleCount(const GameState& state, const ComputerAnalysis& analysis)
                            || (card.topNumber == a1 && card.bottomNumber == a0);
         if (!card.inHand() || !joins)
             continue;
-        const int computerSum = state.sumInHand(Side::Computer) - card.topNumber
-                                - card.bottomNumber;
+        const int computerSum =
+            state.sumInHand(Side::Computer) - card.topNumber - card.bottomNumber;
         return computerSum > state.sumInHand(Side::Player) ? 1 : 0;
     }
     return 0;

@@ -54,7 +54,8 @@ TEST(Level3Test, laysAWinningCardWhenThereIsOneElseTheHardestForThePlayer)
         int fewest = kMaxMoves + 1;
         for (const MoveOutcome& outcome : solution.outcomes()) {
             if (solution.winner != Side::Computer)
-                fewest = std::min(fewest, winningAnswers(solver, afterMove(position, outcome.move)));
+                fewest =
+                    std::min(fewest, winningAnswers(solver, afterMove(position, outcome.move)));
         }
         if (solution.winner == Side::Computer) {
             ++won;

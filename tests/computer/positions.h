@@ -124,8 +124,8 @@ inline std::optional<GameState> randomComputerTurn(std::mt19937_64& rng, int pli
     state.cardsLeft[ownerOf(openingSlot)] -= 1;
 
     for (int ply = 0; ply < 200; ++ply) {
-        const bool blocked = state.NoMatchingCard(Side::Player)
-                             && state.NoMatchingCard(Side::Computer);
+        const bool blocked =
+            state.NoMatchingCard(Side::Player) && state.NoMatchingCard(Side::Computer);
         if (blocked || state.cardsLeft.player == 0 || state.cardsLeft.computer == 0)
             return std::nullopt;
         if (ply >= plies && toMove == Side::Computer && !state.NoMatchingCard(Side::Computer))

@@ -23,7 +23,8 @@ GameRecord playOneGame(std::uint64_t seed, int computerLevel, int playerLevel)
 {
     RecordingHost host;
     MemoryStorage storage;
-    storage.settings = std::to_string(playerLevel) + "/" + std::to_string(computerLevel) + "/99\r\n";
+    storage.settings =
+        std::to_string(playerLevel) + "/" + std::to_string(computerLevel) + "/99\r\n";
     SeededRandom random(seed);
     Controller controller(host, storage, random, ScreenMetrics{}, AppInfo{});
     controller.start();

@@ -33,8 +33,9 @@ protected:
             for (const Pair& card : cards) {
                 for (int slot = 0; slot < kSlotCount; ++slot) {
                     Card& c = state().cards[slot];
-                    const bool same = (c.topNumber == card.first && c.bottomNumber == card.second)
-                                      || (c.topNumber == card.second && c.bottomNumber == card.first);
+                    const bool same =
+                        (c.topNumber == card.first && c.bottomNumber == card.second)
+                        || (c.topNumber == card.second && c.bottomNumber == card.first);
                     if (same) {
                         std::swap(state().cards[slot], state().cards[first]);
                         state().cards[first].cardState = CardState::InHand;
@@ -46,7 +47,8 @@ protected:
         };
         place(row.player, kPlayerSlots.first);
         place(row.computer, kComputerSlots.first);
-        state().cardsLeft = {state().cardsInHand(Side::Computer), state().cardsInHand(Side::Player)};
+        state().cardsLeft = {state().cardsInHand(Side::Computer),
+                             state().cardsInHand(Side::Player)};
     }
 };
 
@@ -80,14 +82,23 @@ INSTANTIATE_TEST_SUITE_P(
     Positions, BestMoveTest,
     ::testing::Values(
         // 0-1 lets the computer's 1-3 out; 0-2 shuts it out and wins.
-        AdviceRow{"oneCardWins", {{0, 1}, {0, 2}}, {{1, 3}}, 1,
+        AdviceRow{"oneCardWins",
+                  {{0, 1}, {0, 2}},
+                  {{1, 3}},
+                  1,
                   "With best play you win: lay 0-2 at Right/Top; 1 of your 2 fitting cards wins."},
         // Whatever the player lays, 1-3 follows it out.
-        AdviceRow{"everyCardLoses", {{0, 1}, {4, 4}}, {{1, 3}}, 0,
+        AdviceRow{"everyCardLoses",
+                  {{0, 1}, {4, 4}},
+                  {{1, 3}},
+                  0,
                   "With best play the computer wins: 0-1 at Right/Top leaves it the fewest "
                   "winning answers, and none of your 1 fitting card wins."},
         // Either card wins: the first in the set's order is chosen, whatever its slot.
-        AdviceRow{"bothWin", {{0, 5}, {0, 3}}, {{6, 6}}, 1,
+        AdviceRow{"bothWin",
+                  {{0, 5}, {0, 3}},
+                  {{6, 6}},
+                  1,
                   "With best play you win: lay 0-3 at Right/Top; 2 of your 2 fitting cards win."}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -98,7 +109,8 @@ TEST_F(TableTest, bestMoveOffThePlayersTurnOnlySaysSo)
     model().timer.running = true;  // the computer is due
     const GameState before = state();
     EXPECT_FALSE(controller.menu(MenuCommand::BestMove).ignored);
-    EXPECT_EQ(model().infoWindow.body, "Best Move can only help when it is your turn to lay a card.");
+    EXPECT_EQ(model().infoWindow.body,
+              "Best Move can only help when it is your turn to lay a card.");
     EXPECT_EQ(state().keyboardSlot, before.keyboardSlot);
     EXPECT_EQ(model().cards[0].topColour, Colour::Green);
     EXPECT_EQ(model().cards[1].topColour, Colour::Green);

@@ -61,9 +61,10 @@ TEST_F(TableTest, reviewBeforeAnyGameEndedSaysSo)
     controller.start();
     controller.menu(MenuCommand::Review);
     EXPECT_TRUE(model().review.shown);
-    EXPECT_EQ(model().review.lines,
-              std::vector<std::string>{
-                  "No game has ended yet: the review lists the moves of a game once it has ended."});
+    EXPECT_EQ(
+        model().review.lines,
+        std::vector<std::string>{
+            "No game has ended yet: the review lists the moves of a game once it has ended."});
 }
 
 }  // namespace

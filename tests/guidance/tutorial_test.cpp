@@ -105,7 +105,8 @@ TEST_F(TutorialTest, demonstrationGlidesBlinksTwiceAndLaysTheCardOnTickNPlusTen)
     EXPECT_EQ(moves[24][0].x, target.first);
     EXPECT_EQ(state().cardsLeft.player, 2);
     EXPECT_EQ(state().statusText, "Computer's Turn. Click Next");
-    EXPECT_EQ(state().tipText, "You have just discarded card 3-0. Now computer's turn to discard his card.");
+    EXPECT_EQ(state().tipText,
+              "You have just discarded card 3-0. Now computer's turn to discard his card.");
     EXPECT_FALSE(state().tutorial.demoRunning);
     EXPECT_FALSE(state().tutorial.tutorialFresh);
     EXPECT_EQ(state().tutorial.pointerStartX, 112 + 150);
@@ -181,7 +182,8 @@ TEST_F(TutorialTest, nextAfterTheDemonstrationLetsTheComputerMove)
     controller.clickNext();
     EXPECT_EQ(state().cardsLeft.computer, 1);
     EXPECT_EQ(model().focus, Focus::CmdHow);
-    EXPECT_TRUE(state().tipText.starts_with("Tips for this situation:\r\rComputer has moved its card. "));
+    EXPECT_TRUE(
+        state().tipText.starts_with("Tips for this situation:\r\rComputer has moved its card. "));
 }
 
 // NEXT in the second before the computer's timed answer to the player's 0-0 card: the answer
@@ -244,12 +246,12 @@ TEST_F(TutorialTest, endOfTheTutorialsGameGivesTheMenusBack)
 }
 
 struct MarkRow {
-    Pair card;       // the demonstrated card, in slot 0
-    int arm0;        // cards on each arm
+    Pair card;  // the demonstrated card, in slot 0
+    int arm0;   // cards on each arm
     int arm1;
-    int markedEnd;   // the end whose end card gets a red number
-    bool endCardTop; // which of its numbers
-    bool aimTop;     // the card's number marked and aimed at
+    int markedEnd;    // the end whose end card gets a red number
+    bool endCardTop;  // which of its numbers
+    bool aimTop;      // the card's number marked and aimed at
 };
 
 class DemonstrationMarks : public TutorialTest, public ::testing::WithParamInterface<MarkRow> {};
@@ -325,15 +327,27 @@ class DemonstrationScan : public TutorialTest, public ::testing::WithParamInterf
 TEST_P(DemonstrationScan, scanDirectionPicksTheFirstFittingSlotFromItsSide)
 {
     const ScanRow row = GetParam();
-    startTutorial({{0, 4}, {1, 1}, {1, 2}, {1, 3}, {1, 4}, {1, 5}, {1, 6}, {2, 2}, {2, 3}, {2, 4},
-                   {2, 5}, {2, 6}, {3, 3}, {6, 0}},
+    startTutorial({{0, 4},
+                   {1, 1},
+                   {1, 2},
+                   {1, 3},
+                   {1, 4},
+                   {1, 5},
+                   {1, 6},
+                   {2, 2},
+                   {2, 3},
+                   {2, 4},
+                   {2, 5},
+                   {2, 6},
+                   {3, 3},
+                   {6, 0}},
                   {{3, 4}, {4, 4}}, 0, 0);
     random.draws = {row.draw};
     controller.clickNext();
     EXPECT_TRUE(state().tutorial.demoRunning);
     EXPECT_EQ(state().currentSlot, row.slot);
-    EXPECT_EQ(model().cards[row.slot].topColour == Colour::Red ||
-                  model().cards[row.slot].bottomColour == Colour::Red,
+    EXPECT_EQ(model().cards[row.slot].topColour == Colour::Red
+                  || model().cards[row.slot].bottomColour == Colour::Red,
               true);
 }
 
@@ -414,7 +428,8 @@ TEST(TutorialScreen, twelveTwipsPerPixelScalesEveryPointerPositionByOneAndAQuart
         MemoryStorage storage;
         SeededRandom random(5);
         const double twipsPerPixel = run == 0 ? 15 : 12;
-        Controller controller(host, storage, random, ScreenMetrics{11520, twipsPerPixel}, AppInfo{});
+        Controller controller(host, storage, random, ScreenMetrics{11520, twipsPerPixel},
+                              AppInfo{});
         controller.start();
         controller.menu(MenuCommand::HowTo);
         for (int step = 0; step < 400 && !controller.state().gameOver; ++step) {

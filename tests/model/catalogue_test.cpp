@@ -28,17 +28,16 @@ TEST_P(Formatting, placeholdersTakeTheirValuesInAnyOrder)
     EXPECT_EQ(out, "> " + GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Patterns, Formatting,
-    ::testing::Values(FormatRow{"inOrder", "{1} and {2}.", "3 and 5."},
-                      FormatRow{"swapped", "{2}-{1}", "5-3"},
-                      FormatRow{"repeated", "{1}{1}", "33"},
-                      FormatRow{"noPlaceholder", "Gaple", "Gaple"},
-                      FormatRow{"beyondTheValues", "{3} {1}", "{3} 3"},
-                      FormatRow{"notANumber", "{x} {0} {1}", "{x} {0} 3"},
-                      FormatRow{"unclosedAtTheEnd", "{1} {", "3 {"},
-                      FormatRow{"openAtTheEnd", "x{2", "x{2"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Patterns, Formatting,
+                         ::testing::Values(FormatRow{"inOrder", "{1} and {2}.", "3 and 5."},
+                                           FormatRow{"swapped", "{2}-{1}", "5-3"},
+                                           FormatRow{"repeated", "{1}{1}", "33"},
+                                           FormatRow{"noPlaceholder", "Gaple", "Gaple"},
+                                           FormatRow{"beyondTheValues", "{3} {1}", "{3} 3"},
+                                           FormatRow{"notANumber", "{x} {0} {1}", "{x} {0} 3"},
+                                           FormatRow{"unclosedAtTheEnd", "{1} {", "3 {"},
+                                           FormatRow{"openAtTheEnd", "x{2", "x{2"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A catalogue of a few ids; every other id is its own translation.
 class FewWords : public Catalogue {

@@ -82,20 +82,20 @@ TEST_P(BannerTest, setBannerWritesWhichBannerIsUpAndItsWords)
 
 INSTANTIATE_TEST_SUITE_P(
     Banners, BannerTest,
-    ::testing::Values(
-        BannerRow{"yourTurn", Banner::YourTurn, false, "Your Turn"},
-        BannerRow{"yourTurnInTheTutorial", Banner::YourTurn, true, "Your Turn. Click Next"},
-        BannerRow{"computersTurn", Banner::ComputersTurn, false, "Computer's Turn"},
-        BannerRow{"computersTurnInTheTutorial", Banner::ComputersTurn, true,
-                  "Computer's Turn. Click Next"},
-        BannerRow{"computerPasses", Banner::ComputerPasses, true, "Computer Passes!"},
-        BannerRow{"youPass", Banner::YouPass, true, "You Pass!"},
-        BannerRow{"computersTurnAgain", Banner::ComputersTurnAgain, false,
-                  "Computer's turn again. Wait!"},
-        BannerRow{"computersTurnAgainInTheTutorial", Banner::ComputersTurnAgain, true,
-                  "Computer's turn. Click Next"},
-        BannerRow{"gapleChoice", Banner::GapleChoice, true, "'Gaple!'   Choose One"},
-        BannerRow{"none", Banner::None, true, ""}),
+    ::testing::Values(BannerRow{"yourTurn", Banner::YourTurn, false, "Your Turn"},
+                      BannerRow{"yourTurnInTheTutorial", Banner::YourTurn, true,
+                                "Your Turn. Click Next"},
+                      BannerRow{"computersTurn", Banner::ComputersTurn, false, "Computer's Turn"},
+                      BannerRow{"computersTurnInTheTutorial", Banner::ComputersTurn, true,
+                                "Computer's Turn. Click Next"},
+                      BannerRow{"computerPasses", Banner::ComputerPasses, true, "Computer Passes!"},
+                      BannerRow{"youPass", Banner::YouPass, true, "You Pass!"},
+                      BannerRow{"computersTurnAgain", Banner::ComputersTurnAgain, false,
+                                "Computer's turn again. Wait!"},
+                      BannerRow{"computersTurnAgainInTheTutorial", Banner::ComputersTurnAgain, true,
+                                "Computer's turn. Click Next"},
+                      BannerRow{"gapleChoice", Banner::GapleChoice, true, "'Gaple!'   Choose One"},
+                      BannerRow{"none", Banner::None, true, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SlotQueries, ownerAndRangesSplitTheSlotsAtFourteen)

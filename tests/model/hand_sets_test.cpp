@@ -78,8 +78,8 @@ TEST(FittingSlotsTest, namesTheCardsInHandThatCarryAnActiveNumber)
         EXPECT_EQ(state.NoMatchingCard(Side::Player), c.player == 0);
         EXPECT_EQ(state.NoMatchingCard(Side::Computer), c.computer == 0);
         const HandSets sets(state);
-        for (const auto& [side, fitting] : {std::pair{Side::Player, c.player},
-                                            std::pair{Side::Computer, c.computer}}) {
+        for (const auto& [side, fitting] :
+             {std::pair{Side::Player, c.player}, std::pair{Side::Computer, c.computer}}) {
             EXPECT_EQ(sets.fitting(side), fitting);
             EXPECT_EQ(anyFits(state, slotsOf(side)), fitting != 0);
         }

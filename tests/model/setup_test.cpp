@@ -32,8 +32,7 @@ INSTANTIATE_TEST_SUITE_P(
                       AddressRow{"javascript", "javascript:alert(1)", false},
                       AddressRow{"mailto", "mailto:someone@example.org", false},
                       AddressRow{"noHost", "http://", false},
-                      AddressRow{"relative", "example.org", false},
-                      AddressRow{"empty", "", false},
+                      AddressRow{"relative", "example.org", false}, AddressRow{"empty", "", false},
                       AddressRow{"blankInside", "https://example.org/a b", false}),
     [](const ::testing::TestParamInfo<AddressRow>& info) { return std::string(info.param.name); });
 

@@ -56,7 +56,8 @@ INSTANTIATE_TEST_SUITE_P(
     Situations, TipTexts,
     ::testing::Values(
         TipRow{"openingPlayerMovesFirst", withGeneralTip(tips::openingTip()),
-               "Tips for this situation:\r\rThe 0-0 card has been automatically discarded. " + kGeneral35},
+               "Tips for this situation:\r\rThe 0-0 card has been automatically discarded. "
+                   + kGeneral35},
         TipRow{"openingComputerMovesNext", withComputerResponds(tips::openingTip()),
                "Tips for this situation:\r\rThe 0-0 card has been automatically discarded. And "
                "computer has responded. It is now your turn to move your card."},
@@ -70,19 +71,21 @@ INSTANTIATE_TEST_SUITE_P(
                "the table. The active numbers are 3 and 5."},
         TipRow{"passConfirmed", tips::computerMovesAgainTip(),
                "Tips for this situation:\r\rComputer has moved its card again as you passed. "},
-        TipRow{"playerWins", tips::playerWinsTip(),
-               "Tips for this situation:\r\rYou have no more card left, so you win this game.\rStart "
-               "a new game by selecting the Menu button."},
+        TipRow{
+            "playerWins", tips::playerWinsTip(),
+            "Tips for this situation:\r\rYou have no more card left, so you win this game.\rStart "
+            "a new game by selecting the Menu button."},
         TipRow{"computerWins", tips::computerWinsTip(),
                "Tips for this situation:\r\rComputer has no more card left, so Computer wins this "
                "game.\rStart a new game by selecting the Menu button."},
-        TipRow{"gapleChoice", tips::gapleChoiceTip(3, 5),
-               "Tips for this situation:\r\r You can make Computer in difficult situation by "
-               "imposing GAPLE, that is the situation when the two active numbers are the same.The "
-               "active numbers now are 3 and 5.\rPush the button corresponding to the number you "
-               "want to be the active number. Or alternatively you can directly push the number key "
-               "on the keyboard.\rYou can also cancel making GAPLE by pushing the Cancel button or "
-               "directly pushing the Cancel key on the keyboard."},
+        TipRow{
+            "gapleChoice", tips::gapleChoiceTip(3, 5),
+            "Tips for this situation:\r\r You can make Computer in difficult situation by "
+            "imposing GAPLE, that is the situation when the two active numbers are the same.The "
+            "active numbers now are 3 and 5.\rPush the button corresponding to the number you "
+            "want to be the active number. Or alternatively you can directly push the number key "
+            "on the keyboard.\rYou can also cancel making GAPLE by pushing the Cancel button or "
+            "directly pushing the Cancel key on the keyboard."},
         TipRow{"tutorialComputerMoves", withComputerHasMoved(tips::header()),
                "Tips for this situation:\r\rComputer has moved its card. "},
         TipRow{"tutorialCardLaid", tips::demonstratedCardTip(4, 0),

@@ -18,8 +18,9 @@ TEST(LeadingNumberTest, takesLeadingDigits)
         int value;
     };
     const Row rows[] = {
-        {"85", 85}, {"7\r", 7}, {"", 0}, {"x9", 0}, {" 8", 0}, {"007", 7},
-        {"12ab34", 12}, {"-5", 0}, {"99999999999999999999", INT_MAX},
+        {"85", 85},     {"7\r", 7}, {"", 0},
+        {"x9", 0},      {" 8", 0},  {"007", 7},
+        {"12ab34", 12}, {"-5", 0},  {"99999999999999999999", INT_MAX},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.text);

@@ -1,8 +1,8 @@
 // The shuffle, the deal and the 0-0 opening.
 
+#include "model/layout.h"
 #include "play/deal.h"
 #include "support/table_fixture.h"
-#include "model/layout.h"
 
 #include <algorithm>
 #include <set>
@@ -124,8 +124,8 @@ TEST_F(DealTest, handsShowUnderTheFirstDealsMessageOnly)
         if (text != "Starting with discarding 0-0 card.")
             return;
         const auto& cards = controller.model().cards;
-        cardsShownUnderTheMessage.push_back(static_cast<int>(
-            std::count_if(cards.begin(), cards.end(), [](const CardView& card) { return card.shown; })));
+        cardsShownUnderTheMessage.push_back(static_cast<int>(std::count_if(
+            cards.begin(), cards.end(), [](const CardView& card) { return card.shown; })));
     };
     controller.start();
     controller.menu(MenuCommand::NewGame);
@@ -146,8 +146,8 @@ TEST_F(DealTest, computerHoldingDoubleZeroLeavesThePlayerToMove)
     EXPECT_TRUE(controller.model().bannerShown);
     if (!s.NoMatchingCard(Side::Player)) {
         EXPECT_EQ(s.statusText, "Your Turn");
-        EXPECT_TRUE(s.tipText.starts_with(
-            "Tips for this situation:\r\rThe 0-0 card has been automatically discarded.  You can discard"));
+        EXPECT_TRUE(s.tipText.starts_with("Tips for this situation:\r\rThe 0-0 card has been "
+                                          "automatically discarded.  You can discard"));
     }
 }
 
@@ -158,8 +158,9 @@ TEST_F(DealTest, playerHoldingDoubleZeroStartsTheComputersTimer)
     EXPECT_EQ(s.cardsLeft.player, 13);
     EXPECT_EQ(s.cardsLeft.computer, 14);
     EXPECT_EQ(s.statusText, "Computer's Turn");
-    EXPECT_EQ(s.tipText, "Tips for this situation:\r\rThe 0-0 card has been automatically discarded. "
-                         "And computer has responded. It is now your turn to move your card.");
+    EXPECT_EQ(s.tipText,
+              "Tips for this situation:\r\rThe 0-0 card has been automatically discarded. "
+              "And computer has responded. It is now your turn to move your card.");
     EXPECT_TRUE(controller.model().timer.running);
     EXPECT_EQ(controller.model().timer.interval, 1000);
     controller.tick();
@@ -173,7 +174,8 @@ TEST_F(DealTest, levelTwoCoversTheComputersCardsButNotItsDoubleZero)
     startWithOpeningIn(Side::Computer);
     const GameState& s = controller.state();
     for (int slot = 0; slot < kSlotCount; ++slot)
-        EXPECT_EQ(s.cards[slot].coverShown, ownerOf(slot) == Side::Computer && slot != openingSlot())
+        EXPECT_EQ(s.cards[slot].coverShown,
+                  ownerOf(slot) == Side::Computer && slot != openingSlot())
             << slot;
 }
 

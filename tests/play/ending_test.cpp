@@ -65,25 +65,41 @@ TEST_P(DeadlockScoring, deadlockIsWonByTheSmallerSumThenByFewerCards)
     EXPECT_TRUE(model().endLabels.deadlockShown);
     EXPECT_TRUE(model().endLabels.shown);
     EXPECT_EQ(plainCounts(), row.outcome == Outcome::DeadlockWon ? "001000" : "000001");
-    EXPECT_EQ(state().tipText,
-              "Tips for this situation:\r\r Both you and Computer have no matching card. This is a "
-              "deadlock, and the game is over. The winner is the one who has less sum of numbers of "
-              "the cards left. But if this sum is equal, the one who has less pieces of card left is "
-              "the winner.");
+    EXPECT_EQ(
+        state().tipText,
+        "Tips for this situation:\r\r Both you and Computer have no matching card. This is a "
+        "deadlock, and the game is over. The winner is the one who has less sum of numbers of "
+        "the cards left. But if this sum is equal, the one who has less pieces of card left is "
+        "the winner.");
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Hands, DeadlockScoring,
     ::testing::Values(
         DeadlockRow{"smallerSumWins", {{4, 6}}, {{6, 6}}, 10, 12, Outcome::DeadlockWon, "You win"},
-        DeadlockRow{"largerSumLoses", {{6, 6}}, {{4, 6}}, 12, 10, Outcome::DeadlockLost,
+        DeadlockRow{
+            "largerSumLoses", {{6, 6}}, {{4, 6}}, 12, 10, Outcome::DeadlockLost, "You lose"},
+        DeadlockRow{"equalSumsFewerCardsWin",
+                    {{1, 2}, {3, 4}, {5, 5}},
+                    {{1, 1}, {2, 3}, {1, 6}, {2, 4}},
+                    20,
+                    20,
+                    Outcome::DeadlockWon,
+                    "You win"},
+        DeadlockRow{"equalSumsMoreCardsLose",
+                    {{1, 1}, {2, 3}, {1, 6}, {2, 4}},
+                    {{1, 2}, {3, 4}, {5, 5}},
+                    20,
+                    20,
+                    Outcome::DeadlockLost,
                     "You lose"},
-        DeadlockRow{"equalSumsFewerCardsWin", {{1, 2}, {3, 4}, {5, 5}},
-                    {{1, 1}, {2, 3}, {1, 6}, {2, 4}}, 20, 20, Outcome::DeadlockWon, "You win"},
-        DeadlockRow{"equalSumsMoreCardsLose", {{1, 1}, {2, 3}, {1, 6}, {2, 4}},
-                    {{1, 2}, {3, 4}, {5, 5}}, 20, 20, Outcome::DeadlockLost, "You lose"},
-        DeadlockRow{"equalSumsEqualCountsLose", {{1, 2}, {3, 4}, {5, 5}},
-                    {{4, 4}, {1, 5}, {2, 4}}, 20, 20, Outcome::DeadlockLost, "You lose"}),
+        DeadlockRow{"equalSumsEqualCountsLose",
+                    {{1, 2}, {3, 4}, {5, 5}},
+                    {{4, 4}, {1, 5}, {2, 4}},
+                    20,
+                    20,
+                    Outcome::DeadlockLost,
+                    "You lose"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TableTest, endOfGameShowsTheComputersCardsAndStopsAllPlay)
@@ -240,8 +256,9 @@ TEST(RestartMidGame, newGameResetsTheLineCountersCoversMarksAndLabels)
     controller.start();
     const GameState& s = controller.state();
     const WindowModel& m = controller.model();
-    for (int step = 0; step < 200 && (s.cardsLeft.player + s.cardsLeft.computer > 20 ||
-                                    m.infoWindow.okShown || m.timer.running);
+    for (int step = 0; step < 200
+                       && (s.cardsLeft.player + s.cardsLeft.computer > 20 || m.infoWindow.okShown
+                           || m.timer.running);
          ++step) {
         if (m.infoWindow.okShown) {
             controller.clickPassOk();

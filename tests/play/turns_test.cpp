@@ -69,7 +69,9 @@ TEST_F(TurnsTest, computerWithoutAMatchingCardPassesWithAMessage)
 {
     arrange({{3, 4}}, {{5, 6}, {1, 1}}, 3, 2);
     std::string bannerUnderMessage;
-    host.onMessage = [&](const std::string&) { bannerUnderMessage = controller.state().statusText; };
+    host.onMessage = [&](const std::string&) {
+        bannerUnderMessage = controller.state().statusText;
+    };
 
     game.turns().komputer();
 
@@ -79,8 +81,9 @@ TEST_F(TurnsTest, computerWithoutAMatchingCardPassesWithAMessage)
     EXPECT_EQ(state().statusText, "Your Turn");
     EXPECT_EQ(state().passCount.computer, 1);
     EXPECT_EQ(state().keyboardSlot, kSelectionAfterPass);
-    EXPECT_EQ(state().tipText, "Tips for this situation:\r\r Computer has no card which matches the "
-                               "active numbers on the table. The active numbers are 3 and 2.");
+    EXPECT_EQ(state().tipText,
+              "Tips for this situation:\r\r Computer has no card which matches the "
+              "active numbers on the table. The active numbers are 3 and 2.");
 }
 
 TEST_F(TurnsTest, playerWithoutAnAnswerPassesThroughTheNoticeAndTheComputerMovesAgain)
@@ -146,8 +149,9 @@ TEST_F(TurnsTest, computersLastCardWhileThePlayerCannotMatchIsTheComputersWin)
     EXPECT_FALSE(model().endLabels.deadlockShown);
     EXPECT_FALSE(model().infoWindow.shown);
     EXPECT_EQ(plainCounts(), "000001");
-    EXPECT_EQ(state().tipText, "Tips for this situation:\r\rComputer has no more card left, so "
-                               "Computer wins this game.\rStart a new game by selecting the Menu button.");
+    EXPECT_EQ(state().tipText,
+              "Tips for this situation:\r\rComputer has no more card left, so "
+              "Computer wins this game.\rStart a new game by selecting the Menu button.");
 }
 
 TEST_F(TurnsTest, tipsAreRefreshedAfterAComputerMoveOnlyWhileBothSidesCanMove)
@@ -155,13 +159,14 @@ TEST_F(TurnsTest, tipsAreRefreshedAfterAComputerMoveOnlyWhileBothSidesCanMove)
     arrange({{0, 4}, {6, 1}}, {{4, 6}, {0, 3}}, 0, 0);
     controller.doubleClick(0);
     controller.tick();
-    EXPECT_EQ(state().tipText,
-              "Tips for this situation:\r\r You can discard your card either by double-clicking it or "
-              "select by pushing the 'p' key then push the Enter or Space key to discard. Computer "
-              "will automatically react to your move.\rYou can also make computer's cards invisible "
-              "by changing the Player Level to Level 2.\rThe card you can move is a card whose at "
-              "least one of its numbers matches one of the active numbers on the table. The active "
-              "numbers now are 6 and 0.");
+    EXPECT_EQ(
+        state().tipText,
+        "Tips for this situation:\r\r You can discard your card either by double-clicking it or "
+        "select by pushing the 'p' key then push the Enter or Space key to discard. Computer "
+        "will automatically react to your move.\rYou can also make computer's cards invisible "
+        "by changing the Player Level to Level 2.\rThe card you can move is a card whose at "
+        "least one of its numbers matches one of the active numbers on the table. The active "
+        "numbers now are 6 and 0.");
 }
 
 // The host holds back the timer while a message is open: the tick runs no rule beneath it.

@@ -98,9 +98,8 @@ TEST(SimAppTest, failedOutputEndsWithStatus1)
             const Finished finished = sim.finish();
             ASSERT_TRUE(finished.exited) << "signal " << finished.signal;
             EXPECT_EQ(finished.status, kExitOutputFailed);
-            EXPECT_EQ(finished.err,
-                      std::string("tilvora-sim: cannot write to standard output: ") + row.reason
-                          + "\n");
+            EXPECT_EQ(finished.err, std::string("tilvora-sim: cannot write to standard output: ")
+                                        + row.reason + "\n");
         }
     }
 }

@@ -68,9 +68,8 @@ TEST(SimOptionsTest, readsTheGnuForms)
 // Each player's name reads back as that player.
 TEST(SimOptionsTest, namesEveryPlayer)
 {
-    for (const PlayerKind kind :
-         {PlayerKind::FirstFit, PlayerKind::Random, PlayerKind::Level1, PlayerKind::Level2,
-          PlayerKind::Level3}) {
+    for (const PlayerKind kind : {PlayerKind::FirstFit, PlayerKind::Random, PlayerKind::Level1,
+                                  PlayerKind::Level2, PlayerKind::Level3}) {
         const ParsedOptions parsed = parseOptions({"--games", "1", "--player", playerName(kind)});
         ASSERT_TRUE(parsed.options) << parsed.error;
         EXPECT_EQ(parsed.options->player, kind);

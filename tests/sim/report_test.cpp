@@ -52,9 +52,9 @@ TEST(SimReportTest, jsonIsOneObjectWithEveryFigure)
 {
     std::string out;
     std::string err;
-    ASSERT_EQ(runWith({"--games", "200", "--computer-level", "2", "--json", "--threads", "2"},
-                      out, err),
-              kExitOk);
+    ASSERT_EQ(
+        runWith({"--games", "200", "--computer-level", "2", "--json", "--threads", "2"}, out, err),
+        kExitOk);
     EXPECT_EQ(err, "");
     ASSERT_FALSE(out.empty());
     EXPECT_EQ(out.find('\n'), out.size() - 1);
@@ -66,8 +66,8 @@ TEST(SimReportTest, jsonIsOneObjectWithEveryFigure)
     const double rate = json["computerWinRate"];
     EXPECT_LE(json["computerWinRate95"][0].get<double>(), rate);
     EXPECT_GE(json["computerWinRate95"][1].get<double>(), rate);
-    for (const char* key : {"deadlockShare", "cardsLaidPerGame", "eventsPerGame", "seconds",
-                            "gamesPerSecond"})
+    for (const char* key :
+         {"deadlockShare", "cardsLaidPerGame", "eventsPerGame", "seconds", "gamesPerSecond"})
         EXPECT_TRUE(json[key].is_number()) << key;
     EXPECT_TRUE(json["passesPerGame"]["computer"].is_number());
     EXPECT_TRUE(json["passesPerGame"]["player"].is_number());
@@ -79,8 +79,9 @@ TEST(SimReportTest, jsonCarriesTheMistakesWhenCounted)
 {
     std::string out;
     std::string err;
-    ASSERT_EQ(runWith({"--games", "100", "--computer-level", "2", "--mistakes", "--json"}, out, err),
-              kExitOk);
+    ASSERT_EQ(
+        runWith({"--games", "100", "--computer-level", "2", "--mistakes", "--json"}, out, err),
+        kExitOk);
     const auto json = nlohmann::json::parse(out);
     for (const char* side : {"computer", "player"}) {
         const auto& m = json["mistakesPerGame"][side];
@@ -101,9 +102,9 @@ TEST(SimReportTest, textHasTheFiguresAndNoBarWithoutATerminal)
     std::string out;
     std::string err;
     ASSERT_EQ(runWith({"--games", "100", "--player", "random", "--seed", "3"}, out, err), kExitOk);
-    EXPECT_EQ(out.rfind("100 games: computer level 1 against the random player, seed 3, 1 thread\n",
-                        0),
-              0u)
+    EXPECT_EQ(
+        out.rfind("100 games: computer level 1 against the random player, seed 3, 1 thread\n", 0),
+        0u)
         << out;
     for (const char* part : {"computer wins ", "95% interval", "deadlocks ", "passes per game ",
                              "game length ", "cards laid", "games/s"})
@@ -132,8 +133,8 @@ TEST(SimReportTest, badCommandLineExitsWithUsage)
     std::string err;
     EXPECT_EQ(runWith({"--games", "ten"}, out, err), kExitUsage);
     EXPECT_EQ(out, "");
-    EXPECT_EQ(err, std::string(kUsage)
-                       + "  (--games needs a whole number of at least 1, not 'ten')\n");
+    EXPECT_EQ(err,
+              std::string(kUsage) + "  (--games needs a whole number of at least 1, not 'ten')\n");
     EXPECT_EQ(runWith({"--help"}, out, err), kExitOk);
     EXPECT_EQ(out, std::string(kUsage) + "\n");
 }

@@ -35,8 +35,8 @@ TEST(SelfPlayTest, sameSeedGivesTheSameFiguresWhateverTheThreads)
 {
     for (const ComputerLevel level : {ComputerLevel::Level1, ComputerLevel::Level2}) {
         for (const PlayerKind player : kPlayers) {
-            SCOPED_TRACE(::testing::Message() << "level " << levelNumber(level) << " "
-                                              << playerName(player));
+            SCOPED_TRACE(::testing::Message()
+                         << "level " << levelNumber(level) << " " << playerName(player));
             const auto one = run(500, level, player, 42, 1);
             ASSERT_TRUE(one);
             EXPECT_EQ(one->games, 500u);

@@ -31,8 +31,8 @@ CardSet cards(std::initializer_list<std::pair<int, int>> list)
 // out; the ends in their order; the side to move as given.
 TEST(GamePosition, positionHoldsTheHandsAndEndsOfTheState)
 {
-    const GameState state = testing::buildPosition(
-        {"2-1 *3-4 6-6 . 0-5", "5-3 *1-1 4-0", "0-0 2-2 1-3", 5, 3});
+    const GameState state =
+        testing::buildPosition({"2-1 *3-4 6-6 . 0-5", "5-3 *1-1 4-0", "0-0 2-2 1-3", 5, 3});
     const SolverPosition p = solverPosition(state, Side::Computer);
     EXPECT_EQ(p.hands.player, cards({{1, 2}, {6, 6}, {0, 5}}));
     EXPECT_EQ(p.hands.computer, cards({{3, 5}, {0, 4}}));
@@ -123,8 +123,8 @@ GameRecord playSolvedGame(Solver& solver, std::uint64_t seed, int computerLevel)
             if (outcome.winner == solution.winner)
                 choices.push_back(outcome.move);
         }
-        const SolverMove move = choices[std::uniform_int_distribution<std::size_t>(
-            0, choices.size() - 1)(picks)];
+        const SolverMove move =
+            choices[std::uniform_int_distribution<std::size_t>(0, choices.size() - 1)(picks)];
         gapleEnd = move.end;
         const int slot = slotHolding(state, move.card);
         EXPECT_GE(slot, kPlayerSlots.first);

@@ -193,8 +193,8 @@ TEST(SolverRules, movesLayAsTheGamesPlacementLaysThem)
         const Side other = opponentOf(side);
 
         const MoveList moves = legalMoves(p);
-        const bool over = p.hands.player == 0 || p.hands.computer == 0 ||
-                          (state.NoMatchingCard(side) && state.NoMatchingCard(other));
+        const bool over = p.hands.player == 0 || p.hands.computer == 0
+                          || (state.NoMatchingCard(side) && state.NoMatchingCard(other));
         EXPECT_EQ(isOver(p), over) << describe(p);
         if (over) {
             EXPECT_EQ(moves.count, 0) << describe(p);
@@ -235,8 +235,8 @@ TEST(SolverRules, movesLayAsTheGamesPlacementLaysThem)
             EXPECT_FALSE(move.isPass());
             solverMoves.insert({move.card, move.end});
             const CardNumbers numbers = cardNumbers(move.card);
-            gapleCards += numbers.low != numbers.high && move.end == kEnd1 &&
-                          numbers.low + numbers.high == p.activeNumber[0] + p.activeNumber[1];
+            gapleCards += numbers.low != numbers.high && move.end == kEnd1
+                          && numbers.low + numbers.high == p.activeNumber[0] + p.activeNumber[1];
         }
         EXPECT_EQ(solverMoves, laidByGame) << describe(p);
         EXPECT_EQ(static_cast<int>(solverMoves.size()), moves.count) << describe(p);

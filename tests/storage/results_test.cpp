@@ -20,8 +20,8 @@ void PrintTo(const Statistics& s, std::ostream* out)
 namespace {
 
 namespace fs = std::filesystem;
-using testing::ScratchFolder;
 using testing::readBytes;
+using testing::ScratchFolder;
 using testing::writeBytes;
 
 std::string allDigitsOfLength(std::size_t length, unsigned long long index)
@@ -103,7 +103,9 @@ TEST(UnscrambleCodeTest, pairsThatAreNoCodeGiveNothing)
         pairs.push_back(allDigitsOfLength(2, static_cast<unsigned long long>(value)));
     for (const std::string& odd : {std::string(" 7"), std::string("7 "), std::string("\r\n"),
                                    std::string("ab"), std::string("4x"), std::string("+5"),
-                                   std::string("\0" "1", 2)})
+                                   std::string("\0"
+                                               "1",
+                                               2)})
         pairs.push_back(odd);
 
     for (std::size_t table = 0; table < 4; ++table) {
@@ -111,7 +113,8 @@ TEST(UnscrambleCodeTest, pairsThatAreNoCodeGiveNothing)
         const std::vector<std::string> codes = codesOfTable(table);
         const std::string prefix = ScrambleCode(std::string(table, '3'));
         const std::string after = "9876";
-        const std::string suffix = ScrambleCode(std::string(table + 1, '0') + after).substr(2 * (table + 1));
+        const std::string suffix =
+            ScrambleCode(std::string(table + 1, '0') + after).substr(2 * (table + 1));
         for (const std::string& pair : pairs) {
             std::string expected = std::string(table, '3');
             for (std::size_t digit = 0; digit < codes.size(); ++digit) {
@@ -141,8 +144,8 @@ TEST(PadZerosTest, padsOrGivesNothing)
         std::string padded;
     };
     const Row rows[] = {
-        {"7", 3, "007"}, {"123", 3, "123"}, {"1000", 3, ""}, {"", 3, ""},
-        {"0", 1, "0"}, {"12", 6, "000012"}, {"5", 0, ""},
+        {"7", 3, "007"}, {"123", 3, "123"},   {"1000", 3, ""}, {"", 3, ""},
+        {"0", 1, "0"},   {"12", 6, "000012"}, {"5", 0, ""},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.text + " to " + std::to_string(row.width));
@@ -252,12 +255,9 @@ TEST_F(ResultsFileTest, recordResultResetsAfter998Games)
         const char* after;
     };
     const Row rows[] = {
-        {"999000", RecordMode::CountWin, "001000"},
-        {"999000", RecordMode::CountLoss, "000001"},
-        {"999000", RecordMode::ClearCounts, "000000"},
-        {"500499", RecordMode::CountLoss, "000001"},
-        {"998001", RecordMode::CountWin, "001000"},
-        {"999999", RecordMode::CountWin, "001000"},
+        {"999000", RecordMode::CountWin, "001000"},    {"999000", RecordMode::CountLoss, "000001"},
+        {"999000", RecordMode::ClearCounts, "000000"}, {"500499", RecordMode::CountLoss, "000001"},
+        {"998001", RecordMode::CountWin, "001000"},    {"999999", RecordMode::CountWin, "001000"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(std::string(row.before) + " " + modeName(row.mode));
@@ -291,8 +291,8 @@ TEST_F(ResultsFileTest, tailStaysInPlaceOverManyRecordings)
 {
     const std::string tail = "some notes\tand\xff bytes";
     store(resultsFile("000000", tail));
-    for (const RecordMode mode : {RecordMode::CountWin, RecordMode::CountLoss,
-                                  RecordMode::CountWin, RecordMode::CountWin})
+    for (const RecordMode mode :
+         {RecordMode::CountWin, RecordMode::CountLoss, RecordMode::CountWin, RecordMode::CountWin})
         record(mode);
     EXPECT_EQ(stored(), resultsFile("003001", tail));
     record(RecordMode::ClearCounts);
@@ -326,11 +326,17 @@ TEST_F(ResultsFileTest, shortCountsAreTheDigitsFound)
         std::string afterWin;
     };
     const Row rows[] = {
-        {"a wins digit lost", withBadPair(ScrambleCode("105003"), 1) + "\r\n",
-         {"15", "3", "83%", "16%"}, resultsFile("016003")},
-        {"a losses digit lost", withBadPair(ScrambleCode("007102"), 4) + " t\r\n",
-         {"7", "12", "36%", "63%"}, resultsFile("008012", " t")},
-        {"field cut short", ScrambleCode("0040") + "\r\n", {"4", "0", "100%", "0%"},
+        {"a wins digit lost",
+         withBadPair(ScrambleCode("105003"), 1) + "\r\n",
+         {"15", "3", "83%", "16%"},
+         resultsFile("016003")},
+        {"a losses digit lost",
+         withBadPair(ScrambleCode("007102"), 4) + " t\r\n",
+         {"7", "12", "36%", "63%"},
+         resultsFile("008012", " t")},
+        {"field cut short",
+         ScrambleCode("0040") + "\r\n",
+         {"4", "0", "100%", "0%"},
          resultsFile("005000")},
         {"no code at all", "garbage text\r\n", {"0", "0", "0%", "0%"}, resultsFile("001000")},
         {"empty file", "", {"0", "0", "0%", "0%"}, resultsFile("001000")},
@@ -352,8 +358,8 @@ TEST_F(ResultsFileTest, readStatisticsShowsCountsAndShares)
         Statistics shown;
     };
     const Row rows[] = {
-        {"000000", {"0", "0", "0%", "0%"}},    {"003001", {"3", "1", "75%", "25%"}},
-        {"001002", {"1", "2", "33%", "66%"}},  {"999000", {"999", "0", "100%", "0%"}},
+        {"000000", {"0", "0", "0%", "0%"}},     {"003001", {"3", "1", "75%", "25%"}},
+        {"001002", {"1", "2", "33%", "66%"}},   {"999000", {"999", "0", "100%", "0%"}},
         {"012345", {"12", "345", "3%", "96%"}},
     };
     for (const Row& row : rows) {

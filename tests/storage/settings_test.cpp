@@ -21,8 +21,8 @@ void PrintTo(const Settings& settings, std::ostream* out)
 namespace {
 
 namespace fs = std::filesystem;
-using testing::ScratchFolder;
 using testing::readBytes;
+using testing::ScratchFolder;
 using testing::writeBytes;
 
 // Settings written as the file writes them: each level as its number.
@@ -31,8 +31,7 @@ Settings settingsOf(int playerLevel, int computerLevel, int screenSetting)
     const ComputerLevel computer = computerLevel == 1   ? ComputerLevel::Level1
                                    : computerLevel == 3 ? ComputerLevel::Level3
                                                         : ComputerLevel::Level2;
-    return {playerLevel == 1 ? PlayerLevel::Level1 : PlayerLevel::Level2, computer,
-            screenSetting};
+    return {playerLevel == 1 ? PlayerLevel::Level1 : PlayerLevel::Level2, computer, screenSetting};
 }
 
 // Loading applies a good file and leaves it alone; anything else keeps the steps already
@@ -162,9 +161,9 @@ TEST(LoadSettingsTest, checksResultsFileBeforeReadingSettings)
     RecordingStorage storage;
     storage.settings = "2/1/85\r\n";
     EXPECT_EQ(LoadSettings(storage), settingsOf(2, 1, 85));
-    const std::vector<std::string> expected = {
-        "readResults", "readResults", "writeResults " + ScrambleCode("000000") + "\r\n",
-        "readSettings"};
+    const std::vector<std::string> expected = {"readResults", "readResults",
+                                               "writeResults " + ScrambleCode("000000") + "\r\n",
+                                               "readSettings"};
     EXPECT_EQ(storage.calls, expected);
 }
 
@@ -193,10 +192,8 @@ TEST(SaveSettingsTest, writesTheLineByteForByte)
         std::string bytes;
     };
     const Row rows[] = {
-        {settingsOf(2, 2, 99), "2/2/99\r\n"},
-        {settingsOf(1, 2, 85), "1/2/85\r\n"},
-        {settingsOf(2, 1, 70), "2/1/70\r\n"},
-        {settingsOf(1, 3, 99), "1/3/99\r\n"},
+        {settingsOf(2, 2, 99), "2/2/99\r\n"}, {settingsOf(1, 2, 85), "1/2/85\r\n"},
+        {settingsOf(2, 1, 70), "2/1/70\r\n"}, {settingsOf(1, 3, 99), "1/3/99\r\n"},
         {settingsOf(2, 3, 75), "2/3/75\r\n"},
     };
     for (const Row& row : rows) {

@@ -11,10 +11,10 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <csignal>
 #include <cstddef>
 #include <cstdlib>
-#include <chrono>
 #include <fstream>
 #include <functional>
 #include <new>
@@ -25,8 +25,8 @@
 
 #include <fcntl.h>
 #include <grp.h>
-#include <spawn.h>
 #include <pwd.h>
+#include <spawn.h>
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -76,30 +76,78 @@ void* countedOrThrow(std::size_t size, std::size_t alignment = alignof(std::max_
 
 }  // namespace
 
-void* operator new(std::size_t size) { return countedOrThrow(size); }
-void* operator new[](std::size_t size) { return countedOrThrow(size); }
-void* operator new(std::size_t size, std::align_val_t a) { return countedOrThrow(size, static_cast<std::size_t>(a)); }
-void* operator new[](std::size_t size, std::align_val_t a) { return countedOrThrow(size, static_cast<std::size_t>(a)); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return countedAllocate(size); }
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return countedAllocate(size); }
-void operator delete(void* p) noexcept { countedFree(p); }
-void operator delete[](void* p) noexcept { countedFree(p); }
-void operator delete(void* p, std::size_t) noexcept { countedFree(p); }
-void operator delete[](void* p, std::size_t) noexcept { countedFree(p); }
-void operator delete(void* p, std::align_val_t) noexcept { countedFree(p); }
-void operator delete[](void* p, std::align_val_t) noexcept { countedFree(p); }
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept { countedFree(p); }
-void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { countedFree(p); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { countedFree(p); }
-void operator delete[](void* p, const std::nothrow_t&) noexcept { countedFree(p); }
+void* operator new(std::size_t size)
+{
+    return countedOrThrow(size);
+}
+void* operator new[](std::size_t size)
+{
+    return countedOrThrow(size);
+}
+void* operator new(std::size_t size, std::align_val_t a)
+{
+    return countedOrThrow(size, static_cast<std::size_t>(a));
+}
+void* operator new[](std::size_t size, std::align_val_t a)
+{
+    return countedOrThrow(size, static_cast<std::size_t>(a));
+}
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept
+{
+    return countedAllocate(size);
+}
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept
+{
+    return countedAllocate(size);
+}
+void operator delete(void* p) noexcept
+{
+    countedFree(p);
+}
+void operator delete[](void* p) noexcept
+{
+    countedFree(p);
+}
+void operator delete(void* p, std::size_t) noexcept
+{
+    countedFree(p);
+}
+void operator delete[](void* p, std::size_t) noexcept
+{
+    countedFree(p);
+}
+void operator delete(void* p, std::align_val_t) noexcept
+{
+    countedFree(p);
+}
+void operator delete[](void* p, std::align_val_t) noexcept
+{
+    countedFree(p);
+}
+void operator delete(void* p, std::size_t, std::align_val_t) noexcept
+{
+    countedFree(p);
+}
+void operator delete[](void* p, std::size_t, std::align_val_t) noexcept
+{
+    countedFree(p);
+}
+void operator delete(void* p, const std::nothrow_t&) noexcept
+{
+    countedFree(p);
+}
+void operator delete[](void* p, const std::nothrow_t&) noexcept
+{
+    countedFree(p);
+}
 
 namespace tilvora {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::ScratchFolder;
 using testing::entriesOf;
 using testing::readBytes;
+using testing::ScratchFolder;
 using testing::writeBytes;
 
 // Both files go through the same code; every behaviour is checked on each.
@@ -117,7 +165,8 @@ const FileKind kFileKinds[] = {
 
 DataPaths pathsUnder(const fs::path& folder)
 {
-    return {folder / "config" / "tilvora" / "rsq.sys", folder / "data" / "tilvora" / "sys32rtn.dat"};
+    return {folder / "config" / "tilvora" / "rsq.sys",
+            folder / "data" / "tilvora" / "sys32rtn.dat"};
 }
 
 // Reading a file that is not there is "cannot be read", and creates nothing.
@@ -233,7 +282,7 @@ TEST(FileStorageTest, writeCutShortByFullDiskLeavesOldFileIntact)
             if (setrlimit(RLIMIT_FSIZE, &limit) != 0)
                 return 1;
             return (storage.*kind.write)(std::string(64 * 1024, 'n')) ? kWriteSucceeded
-                                                                       : kWriteFailed;
+                                                                      : kWriteFailed;
         });
 
         EXPECT_EQ(exitCode, kWriteFailed);
@@ -831,9 +880,9 @@ TEST(FileStorageModeTest, rewriteKeepsTheModeAndANewFileGets0644LessTheUmask)
         mode_t after;
     };
     const Row rows[] = {
-        {0600, 022, 0600}, {0640, 077, 0640}, {0664, 022, 0664}, {0604, 0, 0604},
-        {std::nullopt, 022, 0644}, {std::nullopt, 0, 0644}, {std::nullopt, 077, 0600},
-        {std::nullopt, 027, 0640},
+        {0600, 022, 0600},         {0640, 077, 0640},         {0664, 022, 0664},
+        {0604, 0, 0604},           {std::nullopt, 022, 0644}, {std::nullopt, 0, 0644},
+        {std::nullopt, 077, 0600}, {std::nullopt, 027, 0640},
     };
     for (const FileKind& kind : kFileKinds) {
         for (const Row& row : rows) {
@@ -937,7 +986,8 @@ TEST(FileStorageLeftoverTest, startRemovesTemporariesOfEndedWritersOnly)
     const std::string ended = std::to_string(endedProcess());
     const std::string alive = std::to_string(running);
 
-    const std::vector<std::pair<fs::path, bool>> files = {  // (file, removed by the start)
+    const std::vector<std::pair<fs::path, bool>> files = {
+        // (file, removed by the start)
         {data / (".rsq.sys.tmp-" + ended + "-0123abcd"), true},
         {data / (".sys32rtn.dat.tmp-" + ended + "-9"), true},
         {dotfiles / (".results.tmp-" + ended + "-77"), true},
@@ -989,7 +1039,8 @@ void makeSparseFile(const fs::path& file, std::uint64_t size, const Pieces& piec
 }
 
 // The file is `size` bytes of zeros but for the pieces, read through in blocks.
-::testing::AssertionResult holdsPieces(const fs::path& file, std::uint64_t size, const Pieces& pieces)
+::testing::AssertionResult holdsPieces(const fs::path& file, std::uint64_t size,
+                                       const Pieces& pieces)
 {
     std::ifstream in(file, std::ios::binary);
     std::vector<char> block(1 << 20);
@@ -1005,11 +1056,12 @@ void makeSparseFile(const fs::path& file, std::uint64_t size, const Pieces& piec
                     expected[offset + i - at] = bytes[i];
             }
         }
-        const auto differs = std::mismatch(block.begin(), block.begin() + static_cast<std::ptrdiff_t>(got),
-                                           expected.begin());
+        const auto differs = std::mismatch(
+            block.begin(), block.begin() + static_cast<std::ptrdiff_t>(got), expected.begin());
         if (differs.first != block.begin() + static_cast<std::ptrdiff_t>(got))
             return ::testing::AssertionFailure()
-                << "byte " << at + static_cast<std::uint64_t>(differs.first - block.begin()) << " differs";
+                   << "byte " << at + static_cast<std::uint64_t>(differs.first - block.begin())
+                   << " differs";
         at += got;
     }
     if (at != size)
@@ -1064,7 +1116,9 @@ TEST(FileStorageSizeTest, hugeFilesAreReadAndRecordedWithinTheBound)
     EXPECT_EQ(messages, 1);
     EXPECT_TRUE(holdsPieces(results, kHugeSize, tailPieces("000001")));
 
-    EXPECT_LE(heapHeldBy([&] { SaveSettings(storage, PlayerLevel::Level1, ComputerLevel::Level2, 80); }), kMemoryBound);
+    EXPECT_LE(
+        heapHeldBy([&] { SaveSettings(storage, PlayerLevel::Level1, ComputerLevel::Level2, 80); }),
+        kMemoryBound);
     EXPECT_EQ(readBytes(settings), formatSettings(PlayerLevel::Level1, ComputerLevel::Level2, 80));
 }
 
@@ -1215,7 +1269,8 @@ TEST(ResolveDataPathsTest, dataDirHoldsBothFiles)
 TEST(ResolveDataPathsTest, missingHomeStillGivesAbsolutePaths)
 {
     EnvironmentGuard guard({"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME"});
-    for (const std::optional<std::string>& home : {std::optional<std::string>(), std::optional<std::string>("relative")}) {
+    for (const std::optional<std::string>& home :
+         {std::optional<std::string>(), std::optional<std::string>("relative")}) {
         EnvironmentGuard::set("HOME", home);
         EnvironmentGuard::set("XDG_CONFIG_HOME", std::nullopt);
         EnvironmentGuard::set("XDG_DATA_HOME", std::nullopt);

@@ -34,7 +34,7 @@ enum class Output {
 struct Finished {
     bool exited = false;  // ended by exit(), with `status`
     int status = -1;
-    int signal = 0;       // the signal that ended it, when it did not exit
+    int signal = 0;  // the signal that ended it, when it did not exit
     bool timedOut = false;
     std::string out;
     std::string err;
@@ -52,7 +52,8 @@ public:
         int err[2] = {-1, -1};
         if ((!input && pipe2(in, O_CLOEXEC) != 0) || pipe2(err, O_CLOEXEC) != 0)
             return;
-        if ((output == Output::Captured || output == Output::ReaderGone) && pipe2(out, O_CLOEXEC) != 0)
+        if ((output == Output::Captured || output == Output::ReaderGone)
+            && pipe2(out, O_CLOEXEC) != 0)
             return;
         if (output == Output::ReaderGone)
             ::close(std::exchange(out[0], -1));  // before the child can write anything

@@ -41,7 +41,10 @@ struct RecordingHost final : Host {
     }
     void startTimer(int) override { ++timerStarts; }
     void stopTimer() override {}
-    void setPointer(int x, int y, const PointerAim& aim) override { pointers.push_back({x, y, aim}); }
+    void setPointer(int x, int y, const PointerAim& aim) override
+    {
+        pointers.push_back({x, y, aim});
+    }
     void openUrl(const std::string& url) override { urls.push_back(url); }
     void quit() override { ++quits; }
     void cardGlides(int slot, const std::vector<TwipPoint>& path) override

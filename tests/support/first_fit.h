@@ -31,9 +31,9 @@ inline std::optional<int> gapleSlot(const GameState& state)
     const int b = state.activeNumber[kEnd1];
     for (int slot = kPlayerSlots.first; slot <= kPlayerSlots.last; ++slot) {
         const Card& card = state.cards[slot];
-        if (card.inHand() && !card.isDouble() &&
-            ((card.topNumber == a && card.bottomNumber == b) ||
-             (card.topNumber == b && card.bottomNumber == a)))
+        if (card.inHand() && !card.isDouble()
+            && ((card.topNumber == a && card.bottomNumber == b)
+                || (card.topNumber == b && card.bottomNumber == a)))
             return slot;
     }
     return std::nullopt;

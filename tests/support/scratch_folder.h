@@ -20,7 +20,8 @@ class ScratchFolder {
 public:
     ScratchFolder()
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "tilvora-test-XXXXXX").string();
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "tilvora-test-XXXXXX").string();
         if (mkdtemp(pattern.data()) == nullptr)
             throw std::runtime_error("cannot create a temporary folder");
         m_path = pattern;

@@ -24,7 +24,8 @@ protected:
     RecordingHost host;
     MemoryStorage storage;
     ScriptedRandom random;
-    Game game{host, storage, random, ScreenMetrics{}, AppInfo{"https://tilvora.org/", "Credit line"}};
+    Game game{host, storage, random, ScreenMetrics{},
+              AppInfo{"https://tilvora.org/", "Credit line"}};
     Controller controller{game};
 
     GameState& state() { return game.state(); }

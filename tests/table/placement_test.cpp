@@ -37,18 +37,19 @@ TEST_P(ArmTable, armPlaceFollowsTheSnakeOfColumns)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    BothEnds, ArmTable,
-    ::testing::Values(ArmRow{kEnd0, 1, 0, 7, true, -1, {}}, ArmRow{kEnd0, 7, 0, 13, true, -1, {}},
-                      ArmRow{kEnd0, 8, 1, 13, false, 0, {7320, 2280}},
-                      ArmRow{kEnd0, 21, 1, 0, false, -1, {}},
-                      ArmRow{kEnd0, 22, 2, 0, true, 1, {8280, 8160}},
-                      ArmRow{kEnd0, 23, 2, 1, true, -1, {}}, ArmRow{kEnd1, 1, 0, 5, false, -1, {}},
-                      ArmRow{kEnd1, 6, 0, 0, false, -1, {}},
-                      ArmRow{kEnd1, 7, -1, 0, true, 1, {6360, 8160}},
-                      ArmRow{kEnd1, 20, -1, 13, true, -1, {}},
-                      ArmRow{kEnd1, 21, -2, 13, false, 0, {5400, 2280}},
-                      ArmRow{kEnd1, 22, -2, 12, false, -1, {}}));
+INSTANTIATE_TEST_SUITE_P(BothEnds, ArmTable,
+                         ::testing::Values(ArmRow{kEnd0, 1, 0, 7, true, -1, {}},
+                                           ArmRow{kEnd0, 7, 0, 13, true, -1, {}},
+                                           ArmRow{kEnd0, 8, 1, 13, false, 0, {7320, 2280}},
+                                           ArmRow{kEnd0, 21, 1, 0, false, -1, {}},
+                                           ArmRow{kEnd0, 22, 2, 0, true, 1, {8280, 8160}},
+                                           ArmRow{kEnd0, 23, 2, 1, true, -1, {}},
+                                           ArmRow{kEnd1, 1, 0, 5, false, -1, {}},
+                                           ArmRow{kEnd1, 6, 0, 0, false, -1, {}},
+                                           ArmRow{kEnd1, 7, -1, 0, true, 1, {6360, 8160}},
+                                           ArmRow{kEnd1, 20, -1, 13, true, -1, {}},
+                                           ArmRow{kEnd1, 21, -2, 13, false, 0, {5400, 2280}},
+                                           ArmRow{kEnd1, 22, -2, 12, false, -1, {}}));
 
 class CocokTest : public ::testing::Test {
 protected:
@@ -214,9 +215,9 @@ TEST_P(GlidePath, glideStepsAlongTheLineTowardsThePlace)
         EXPECT_EQ(path[i].left > path[i - 1].left, rightwards);
         EXPECT_EQ(rightwards ? path[i].left <= row.to.left : path[i].left >= row.to.left, true);
         // On the straight line from the start towards the place.
-        const double expected = row.from.top + double(path[i].left - row.from.left) *
-                                                   (row.to.top - row.from.top) /
-                                                   (row.to.left - row.from.left);
+        const double expected = row.from.top
+                                + double(path[i].left - row.from.left) * (row.to.top - row.from.top)
+                                      / (row.to.left - row.from.left);
         EXPECT_NEAR(path[i].top, expected, 0.5);
     }
 }

@@ -1,7 +1,7 @@
 // The player's move by double-click and keyboard, and the Gaple choice.
 
-#include "support/table_fixture.h"
 #include "model/layout.h"
+#include "support/table_fixture.h"
 
 namespace tilvora {
 namespace {
@@ -44,9 +44,9 @@ TEST_F(TableTest, doubleClickOnAComputersCardOnlyResetsTheTips)
 
 struct SearchRow {
     const char* name;
-    int from;                  // keyboardSlot before P
-    std::vector<int> inHand;   // the player's slots still in hand
-    int found;                 // keyboardSlot after P
+    int from;                 // keyboardSlot before P
+    std::vector<int> inHand;  // the player's slots still in hand
+    int found;                // keyboardSlot after P
     bool highlighted;
 };
 
@@ -131,13 +131,14 @@ TEST_F(GapleChoiceTest, doubleClickOnAGapleCardOpensTheChoiceWithItsTips)
     EXPECT_EQ(model().focus, Focus::Hilang);
     EXPECT_TRUE(model().bannerShown);
     EXPECT_EQ(state().cards[0].cardState, CardState::InHand);
-    EXPECT_EQ(state().tipText,
-              "Tips for this situation:\r\r You can make Computer in difficult situation by imposing "
-              "GAPLE, that is the situation when the two active numbers are the same.The active "
-              "numbers now are 2 and 5.\rPush the button corresponding to the number you want to be "
-              "the active number. Or alternatively you can directly push the number key on the "
-              "keyboard.\rYou can also cancel making GAPLE by pushing the Cancel button or directly "
-              "pushing the Cancel key on the keyboard.");
+    EXPECT_EQ(
+        state().tipText,
+        "Tips for this situation:\r\r You can make Computer in difficult situation by imposing "
+        "GAPLE, that is the situation when the two active numbers are the same.The active "
+        "numbers now are 2 and 5.\rPush the button corresponding to the number you want to be "
+        "the active number. Or alternatively you can directly push the number key on the "
+        "keyboard.\rYou can also cancel making GAPLE by pushing the Cancel button or directly "
+        "pushing the Cancel key on the keyboard.");
 }
 
 struct ChoiceRow {
@@ -192,7 +193,8 @@ TEST_F(GapleChoiceTest, cancelAndEscKeepTheCardAndGiveTheTurnBack)
         EXPECT_EQ(state().statusText, "Your Turn");
         EXPECT_TRUE(model().bannerShown);
         EXPECT_EQ(model().focus, Focus::Mulai);
-        EXPECT_TRUE(state().tipText.starts_with(std::string(kHeader) + " You can discard your card"));
+        EXPECT_TRUE(
+            state().tipText.starts_with(std::string(kHeader) + " You can discard your card"));
     }
 }
 

@@ -78,9 +78,9 @@ void CardGlideTest::computersCardGlidesOnlyWhileThePlayerHoldsAFit()
                 break;
             driver.advance();
             const Situation after = situationOf(driver.controller());
-            if (before == Situation::ComputerPending && !driver.controller().state().gameOver &&
-                (after == Situation::PassNotice) == playerPassesAfter &&
-                (playerPassesAfter || after == Situation::PlayerToMove))
+            if (before == Situation::ComputerPending && !driver.controller().state().gameOver
+                && (after == Situation::PassNotice) == playerPassesAfter
+                && (playerPassesAfter || after == Situation::PlayerToMove))
                 found = Position{seed, steps};
         }
     }

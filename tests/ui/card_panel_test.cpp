@@ -43,9 +43,9 @@ void CardPanelTest::cardAnswersADoubleClickOnItselfAndItsNumbers()
     card.render(numbers, CardView{}, 1.0);
     QSignalSpy spy(&card, &ui::CardPanel::doubleClicked);
 
-    QWidget* clicked = target == 0 ? static_cast<QWidget*>(&card)
-                     : target == 1 ? static_cast<QWidget*>(card.topNumber())
-                                   : static_cast<QWidget*>(card.bottomNumber());
+    QWidget* clicked = target == 0   ? static_cast<QWidget*>(&card)
+                       : target == 1 ? static_cast<QWidget*>(card.topNumber())
+                                     : static_cast<QWidget*>(card.bottomNumber());
     QTest::mouseDClick(clicked, Qt::MouseButton(button));
     QCOMPARE(spy.count(), answered ? 1 : 0);
     if (answered)

@@ -31,7 +31,8 @@ void GameIconTest::iconIsTheInstalledOneElseTheBuiltInCopy()
     QVERIFY(!builtIn.isNull());
     QVERIFY(builtIn.name().isEmpty());
     for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
-        QVERIFY2(builtIn.availableSizes().contains(QSize(size, size)), qPrintable(QString::number(size)));
+        QVERIFY2(builtIn.availableSizes().contains(QSize(size, size)),
+                 qPrintable(QString::number(size)));
         QCOMPARE(builtIn.pixmap(QSize(size, size)).size(), QSize(size, size));
     }
 
@@ -39,7 +40,9 @@ void GameIconTest::iconIsTheInstalledOneElseTheBuiltInCopy()
     QVERIFY(QDir().mkpath(folder));
     QFile index(themes.path() + QStringLiteral("/hicolor/index.theme"));
     QVERIFY(index.open(QIODevice::WriteOnly));
-    index.write("[Icon Theme]\nName=Hicolor\nDirectories=48x48/apps\n\n[48x48/apps]\nSize=48\nType=Fixed\n");
+    index.write(
+        "[Icon "
+        "Theme]\nName=Hicolor\nDirectories=48x48/apps\n\n[48x48/apps]\nSize=48\nType=Fixed\n");
     index.close();
     QImage installed(48, 48, QImage::Format_ARGB32);
     installed.fill(Qt::magenta);
@@ -59,8 +62,8 @@ void GameIconTest::builtInIconShowsEachSizesOwnPicture()
 
     const QIcon builtIn = ui::gameIcon();
     for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
-        const QString file = QStringLiteral(":/icons/hicolor/%1x%1/apps/").arg(size) + ui::kAppId +
-                             QStringLiteral(".png");
+        const QString file = QStringLiteral(":/icons/hicolor/%1x%1/apps/").arg(size) + ui::kAppId
+                             + QStringLiteral(".png");
         const QImage picture(file);
         QVERIFY2(!picture.isNull(), qPrintable(file));
         const QImage shown = builtIn.pixmap(QSize(size, size)).toImage();

@@ -31,9 +31,11 @@ int fineEdges(const QImage& image)
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
             const QRgb here = image.pixel(x, y);
-            if (x % 2 == 0 && x + 1 < image.width() && contrast(here, image.pixel(x + 1, y)) > kHalfContrast)
+            if (x % 2 == 0 && x + 1 < image.width()
+                && contrast(here, image.pixel(x + 1, y)) > kHalfContrast)
                 ++edges;
-            if (y % 2 == 0 && y + 1 < image.height() && contrast(here, image.pixel(x, y + 1)) > kHalfContrast)
+            if (y % 2 == 0 && y + 1 < image.height()
+                && contrast(here, image.pixel(x, y + 1)) > kHalfContrast)
                 ++edges;
         }
     }
@@ -47,8 +49,8 @@ QStringList layoutLines(const QMainWindow& window)
 {
     QStringList lines;
     for (const QWidget* widget : window.findChildren<QWidget*>()) {
-        if (widget->objectName().isEmpty() || !widget->isVisibleTo(&window) ||
-            widget == window.centralWidget())
+        if (widget->objectName().isEmpty() || !widget->isVisibleTo(&window)
+            || widget == window.centralWidget())
             continue;
         const QRect place(widget->mapTo(&window, QPoint(0, 0)), widget->size());
         lines << QStringLiteral("%1 %2 %3 %4 %5 %6pt")
@@ -91,8 +93,11 @@ void HiDpiTest::tableIsDrawnForTheDevicesPixels()
         const int edges = fineEdges(picture);
         QVERIFY2(edges > 1000, qPrintable(QStringLiteral("%1 fine edges").arg(edges)));
         // The measure tells: the same picture through half its resolution has none.
-        const QImage half = picture.scaled(picture.size() / 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        QCOMPARE(fineEdges(half.scaled(picture.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)), 0);
+        const QImage half =
+            picture.scaled(picture.size() / 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        QCOMPARE(
+            fineEdges(half.scaled(picture.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)),
+            0);
         QCOMPARE(fineEdges(half.scaled(picture.size())), 0);
         qInfo("%d fine edges", edges);
     }

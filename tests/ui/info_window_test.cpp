@@ -120,7 +120,8 @@ void InfoWindowTest::tipsGoToTheCornerAndAboutStaysWhereTheWindowIs()
     QCOMPARE(info->pos(), screenOrigin(game));
     QCOMPARE(info->windowTitle(), QStringLiteral("Tips of Game"));
     QCOMPARE(info->heading()->text(),
-             QStringLiteral("TIPS OF GAME  (The content of help below changes according to the situation)"));
+             QStringLiteral(
+                 "TIPS OF GAME  (The content of help below changes according to the situation)"));
     QVERIFY(info->body()->isVisible());
     QCOMPARE(info->body()->text(), QString::fromStdString(game.state().tipText));
     QVERIFY(info->body()->text().startsWith(QStringLiteral("Tips for this situation:\r\r")));
@@ -183,8 +184,9 @@ void InfoWindowTest::closedByItsFrameItStartsAfresh()
 // The pass notice's OK hides the window; "&About" then shows it where it was, without body.
 void InfoWindowTest::aboutAfterAPassNoticeOpensWhereTheNoticeWas()
 {
-    const auto position = findPosition(
-        [](const Controller& controller) { return situationOf(controller) == Situation::PassNotice; });
+    const auto position = findPosition([](const Controller& controller) {
+        return situationOf(controller) == Situation::PassNotice;
+    });
     QVERIFY(position);
     TestGame game(position->seed);
     game.window.start();

@@ -16,12 +16,12 @@
 #include <optional>
 
 #include <QAction>
-#include <QMenu>
+#include <QLabel>
 #include <QMap>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QScreen>
-#include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -55,11 +55,16 @@ QStringList outcome(TestGame& game)
          << QStringLiteral("won %1 lost %2")
                 .arg(QString::fromStdString(statistics ? statistics->wins : "-"),
                      QString::fromStdString(statistics ? statistics->loses : "-"))
-         << QStringLiteral("tutorial %1 over %2").arg(game.state().tutorial.tutorialOn).arg(game.state().gameOver)
+         << QStringLiteral("tutorial %1 over %2")
+                .arg(game.state().tutorial.tutorialOn)
+                .arg(game.state().gameOver)
          << QString::fromStdString(game.state().statusText);
     QString cards;
     for (const Card& card : game.state().cards)
-        cards += QStringLiteral("%1%2%3 ").arg(card.topNumber).arg(card.bottomNumber).arg(card.inHand() ? 'h' : 't');
+        cards += QStringLiteral("%1%2%3 ")
+                     .arg(card.topNumber)
+                     .arg(card.bottomNumber)
+                     .arg(card.inHand() ? 'h' : 't');
     seen << cards;
     const WindowModel& model = game.model();
     seen << QStringLiteral("info %1 stats %2 panel %3 timer %4")
@@ -174,7 +179,8 @@ void MainWindowTest::startShowsTheDealtTableMaximized()
         if (slot <= kPlayerSlots.last)
             QVERIFY2(client.contains(card->geometry()), qPrintable(card->objectName()));
         QCOMPARE(card->topNumber()->text(), QString::number(game.state().cards[slot].topNumber));
-        QCOMPARE(card->bottomNumber()->text(), QString::number(game.state().cards[slot].bottomNumber));
+        QCOMPARE(card->bottomNumber()->text(),
+                 QString::number(game.state().cards[slot].bottomNumber));
     }
 
     const bool playerOpened = ownerOf(slotOfDoubleZero(game.state())) == Side::Player;
@@ -196,7 +202,7 @@ void MainWindowTest::startShowsTheDealtTableMaximized()
 void MainWindowTest::elementsShowAtTheirDesignPlaces_data()
 {
     addDesignColumns();
-    designRow("Label1(0)", 12960, 600, 1815, 375);  // the computer's "Rest of Card"
+    designRow("Label1(0)", 12960, 600, 1815, 375);   // the computer's "Rest of Card"
     designRow("Label1(1)", 13080, 9840, 1695, 375);  // the player's "Rest of Card"
     designRow("Label1(2)", 360, 600, 1695, 375);     // the computer's "No. of Pass"
     designRow("Label1(3)", 360, 9840, 1695, 375);    // the player's "No. of Pass"
@@ -289,7 +295,8 @@ void MainWindowTest::menuBarHoldsTheEntriesInOrder()
     QStringList file;
     for (QAction* entry : top[0]->menu()->actions())
         file << entry->text();
-    QCOMPARE(file, (QStringList{"&Player Level", "&Computer Level", "&New Game", "&Statistics", "&Exit"}));
+    QCOMPARE(file, (QStringList{"&Player Level", "&Computer Level", "&New Game", "&Statistics",
+                                "&Exit"}));
     QStringList playerLevels;
     for (QAction* entry : top[0]->menu()->actions()[0]->menu()->actions())
         playerLevels << entry->text();
@@ -303,7 +310,7 @@ void MainWindowTest::menuBarHoldsTheEntriesInOrder()
     for (QAction* entry : top[1]->menu()->actions())
         help << entry->text();
     QCOMPARE(help, (QStringList{"&About", "&Tips of Game", "&Go to Homepage", "Screen&Option",
-                                  "&Best Move", "&Review Last Game"}));
+                                "&Best Move", "&Review Last Game"}));
 
     QVERIFY(action(game, "pl1")->isChecked());
     QVERIFY(!action(game, "pl2")->isChecked());
@@ -317,9 +324,10 @@ void MainWindowTest::menuBarHoldsTheEntriesInOrder()
         if (!entry->shortcut().isEmpty())
             shortcuts.insert(entry->objectName(), entry->shortcut());
     }
-    QCOMPARE(shortcuts, (QMap<QString, QKeySequence>{{"rg", QKeySequence(QStringLiteral("Ctrl+N"))},
-                                                      {"exit", QKeySequence(QStringLiteral("Ctrl+Q"))},
-                                                      {"how", QKeySequence(QStringLiteral("F1"))}}));
+    QCOMPARE(shortcuts,
+             (QMap<QString, QKeySequence>{{"rg", QKeySequence(QStringLiteral("Ctrl+N"))},
+                                          {"exit", QKeySequence(QStringLiteral("Ctrl+Q"))},
+                                          {"how", QKeySequence(QStringLiteral("F1"))}}));
 
     // A level change moves the check mark, restarts the game and keeps the window maximized.
     action(game, "cl2")->trigger();
@@ -426,14 +434,15 @@ void MainWindowTest::doubleClickLaysAFittingCard()
     const int before = game.state().cardsLeft.player;
 
     ui::CardPanel* card = game.window.card(slot);
-    QWidget* clicked = target == 0 ? static_cast<QWidget*>(card)
-                     : target == 1 ? static_cast<QWidget*>(card->topNumber())
-                                   : static_cast<QWidget*>(card->bottomNumber());
+    QWidget* clicked = target == 0   ? static_cast<QWidget*>(card)
+                       : target == 1 ? static_cast<QWidget*>(card->topNumber())
+                                     : static_cast<QWidget*>(card->bottomNumber());
     QTest::mouseDClick(clicked, Qt::LeftButton);
 
     QVERIFY(!game.state().cards[slot].inHand());
     QCOMPARE(counterText(game, 1), QString::number(before - 1));
-    QCOMPARE(game.element<ui::TextLabel>(QStringLiteral("tanda"))->text(), QStringLiteral("Computer's Turn"));
+    QCOMPARE(game.element<ui::TextLabel>(QStringLiteral("tanda"))->text(),
+             QStringLiteral("Computer's Turn"));
     QTRY_VERIFY(!game.window.isGliding());
     QVERIFY(!(game.model().cards[slot].place == layout::handPlace(slot)));
     QCOMPARE(card->geometry(), cardRect(game.model().cards[slot].place, game.factor()));
@@ -455,7 +464,8 @@ void MainWindowTest::keyboardSelectsAndLaysACard()
     static const Position position = [] {
         for (std::uint64_t seed = 1; seed < 400; ++seed) {
             ControllerDriver driver(seed);
-            for (int steps = 0; steps < 60 && situationOf(driver.controller()) != Situation::GameOver; ++steps) {
+            for (int steps = 0;
+                 steps < 60 && situationOf(driver.controller()) != Situation::GameOver; ++steps) {
                 if (playerToMove(driver.controller())) {
                     ControllerDriver probe(seed);
                     for (int i = 0; i < steps; ++i)
@@ -463,7 +473,8 @@ void MainWindowTest::keyboardSelectsAndLaysACard()
                     Controller& controller = const_cast<Controller&>(probe.controller());
                     controller.keyPress('p');
                     const int t = controller.state().keyboardSlot;
-                    if (t <= kPlayerSlots.last && fitsTheLine(controller.state(), t) && !controller.model().gapleChoice.open)
+                    if (t <= kPlayerSlots.last && fitsTheLine(controller.state(), t)
+                        && !controller.model().gapleChoice.open)
                         return Position{seed, steps};
                 }
                 driver.advance();
@@ -517,8 +528,8 @@ void MainWindowTest::gapleChoice()
     QFETCH(bool, laid);
     QFETCH(int, endShowing);
     static const Position position = mustFind([](const Controller& controller) {
-        return playerToMove(controller) && gapleSlot(controller.state()) &&
-               controller.state().cardsLeft.player > 1;
+        return playerToMove(controller) && gapleSlot(controller.state())
+               && controller.state().cardsLeft.player > 1;
     });
 
     TestGame game(position.seed);
@@ -554,7 +565,8 @@ void MainWindowTest::gapleChoice()
         QTest::keyClick(catcher, Qt::Key_Return);
         QTest::keyClick(catcher, Qt::Key_Space);
         const int other = (std::max(active[0], active[1]) + 1) % 7;
-        QTest::keyClick(catcher, char('0' + (other == active[0] || other == active[1] ? 6 : other)));
+        QTest::keyClick(catcher,
+                        char('0' + (other == active[0] || other == active[1] ? 6 : other)));
     } else
         QTest::mouseClick(game.element<QPushButton>(answer), Qt::LeftButton);
 
@@ -591,8 +603,9 @@ void MainWindowTest::passNoticeHoldsTheMainWindow_data()
 void MainWindowTest::passNoticeHoldsTheMainWindow()
 {
     QFETCH(QString, answer);
-    static const Position position = mustFind(
-        [](const Controller& controller) { return situationOf(controller) == Situation::PassNotice; });
+    static const Position position = mustFind([](const Controller& controller) {
+        return situationOf(controller) == Situation::PassNotice;
+    });
 
     TestGame game(position.seed);
     game.window.start();
@@ -604,14 +617,16 @@ void MainWindowTest::passNoticeHoldsTheMainWindow()
     QVERIFY(notice->okButton()->isVisible());
     QVERIFY(notice->body()->text().contains(QStringLiteral("You have no card which matches")));
     const InfoWindowView& view = game.model().infoWindow;
-    QCOMPARE(notice->pos(), game.window.centralWidget()->mapToGlobal(ui::toPixels(view.place, game.factor())));
+    QCOMPARE(notice->pos(),
+             game.window.centralWidget()->mapToGlobal(ui::toPixels(view.place, game.factor())));
     QVERIFY(!game.window.centralWidget()->isEnabled());
     QVERIFY(!game.window.menuBar()->isEnabled());
 
     // A double-click on the refusing window lays nothing.
-    const auto slot = std::find_if(game.state().cards.begin(), game.state().cards.begin() + kHandSize,
-                                   [](const Card& card) { return card.inHand(); }) -
-                      game.state().cards.begin();
+    const auto slot =
+        std::find_if(game.state().cards.begin(), game.state().cards.begin() + kHandSize,
+                     [](const Card& card) { return card.inHand(); })
+        - game.state().cards.begin();
     QTest::mouseDClick(game.window.card(int(slot)), Qt::LeftButton);
     QVERIFY(game.state().cards[slot].inHand());
 
@@ -658,8 +673,8 @@ void MainWindowTest::tutorialKeysGoToTheCoreAndThePointerFollowsTheWidgets()
             for (int i = 0; i < 300 && controller.state().cards[demonstrated].inHand(); ++i)
                 controller.tick();
             controller.keyPress(kKeySpace);  // the computer's reply
-            if (controller.state().tutorial.tutorialOn && controller.model().focus == Focus::CmdHow &&
-                !controller.model().infoWindow.okShown && firstFittingSlot(controller.state()))
+            if (controller.state().tutorial.tutorialOn && controller.model().focus == Focus::CmdHow
+                && !controller.model().infoWindow.okShown && firstFittingSlot(controller.state()))
                 return candidate;
         }
         qFatal("no tutorial deal gives two demonstrations");
@@ -670,8 +685,10 @@ void MainWindowTest::tutorialKeysGoToTheCoreAndThePointerFollowsTheWidgets()
     action(game, "how")->trigger();
     for (const char* control : {"lblHow", "cmdHow", "cmdCL", "gttip"})
         QVERIFY2(game.element(QString::fromLatin1(control))->isVisible(), control);
-    QCOMPARE(game.element(QStringLiteral("cmdHow"))->geometry(), ui::toPixels(layout::kNextButton.rect, 1.0));
-    QCOMPARE(game.element(QStringLiteral("lblHow"))->geometry(), ui::toPixels(layout::kTutorialHint.rect, 1.0));
+    QCOMPARE(game.element(QStringLiteral("cmdHow"))->geometry(),
+             ui::toPixels(layout::kNextButton.rect, 1.0));
+    QCOMPARE(game.element(QStringLiteral("lblHow"))->geometry(),
+             ui::toPixels(layout::kTutorialHint.rect, 1.0));
     QCOMPARE(game.element<ui::TextLabel>(QStringLiteral("lblHow"))->text(),
              QStringLiteral(" Click NEXT to go to the following step"));
     QVERIFY(!action(game, "scr")->isEnabled());
@@ -689,7 +706,8 @@ void MainWindowTest::tutorialKeysGoToTheCoreAndThePointerFollowsTheWidgets()
     const int slot = game.state().currentSlot;
     ui::CardPanel* card = game.window.card(slot);
     const QPoint topCentre = card->topNumber()->mapToGlobal(card->topNumber()->rect().center());
-    const QPoint bottomCentre = card->bottomNumber()->mapToGlobal(card->bottomNumber()->rect().center());
+    const QPoint bottomCentre =
+        card->bottomNumber()->mapToGlobal(card->bottomNumber()->rect().center());
     const QPoint from = next->mapToGlobal(next->rect().center());
     for (int tick = 0; tick < 300 && game.state().cards[slot].inHand(); ++tick)
         game.window.turnTimerFired();
@@ -876,7 +894,8 @@ void MainWindowTest::levelThreeSeeksItsMoveOffTheWindowThread()
         QVERIFY(sought);
         QCOMPARE(int(game.state().outcome), int(bare.controller().state().outcome));
         for (int slot = 0; slot < kSlotCount; ++slot)
-            QCOMPARE(game.state().cards[slot].inHand(), bare.controller().state().cards[slot].inHand());
+            QCOMPARE(game.state().cards[slot].inHand(),
+                     bare.controller().state().cards[slot].inHand());
     }
 }
 
@@ -889,7 +908,8 @@ void MainWindowTest::reviewWindowListsTheLastGameAndScrolls()
     action(game, "review")->trigger();
     QVERIFY(game.window.reviewWindow() && game.window.reviewWindow()->isVisible());
     QCOMPARE(game.window.reviewWindow()->lines()->text(),
-             QStringLiteral("No game has ended yet: the review lists the moves of a game once it has ended."));
+             QStringLiteral(
+                 "No game has ended yet: the review lists the moves of a game once it has ended."));
     QTest::keyClick(game.window.reviewWindow(), Qt::Key_Escape);
     QVERIFY(!game.window.reviewWindow()->isVisible());
     QVERIFY(!game.model().review.shown);
@@ -942,25 +962,30 @@ void MainWindowTest::shortcutsDoWhatTheirEntriesDo()
     QCOMPARE(outcome(byKeys), outcome(byMenu));
     QVERIFY(byKeys.desktop.messages.size() > 1 || entry == "how");
     if (entry != "how")
-        QCOMPARE(byKeys.desktop.texts().count(QStringLiteral("Aborting makes you lose this game")), 1);
+        QCOMPARE(byKeys.desktop.texts().count(QStringLiteral("Aborting makes you lose this game")),
+                 1);
 }
 
 void MainWindowTest::shortcutsDoNothingWhereTheirEntriesCannot_data()
 {
     QTest::addColumn<QKeySequence>("keys");
     QTest::addColumn<QString>("situation");
-    const std::pair<const char*, const char*> keys[] = {{"Ctrl+N", "Ctrl+N"}, {"Ctrl+Q", "Ctrl+Q"}, {"F1", "F1"}};
+    const std::pair<const char*, const char*> keys[] = {
+        {"Ctrl+N", "Ctrl+N"}, {"Ctrl+Q", "Ctrl+Q"}, {"F1", "F1"}};
     for (const auto& [name, sequence] : keys) {
-        for (const char* situation : {"under the abort notice", "under the pass notice",
-                                      "under the statistics"}) {
+        for (const char* situation :
+             {"under the abort notice", "under the pass notice", "under the statistics"}) {
             QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(name, situation)))
                 << QKeySequence(QString::fromLatin1(sequence)) << situation;
         }
     }
     // The tutorial disables "&File"; the screen option panel disables "HowTo&Play".
-    QTest::newRow("Ctrl+N in the tutorial") << QKeySequence(QStringLiteral("Ctrl+N")) << "in the tutorial";
-    QTest::newRow("Ctrl+Q in the tutorial") << QKeySequence(QStringLiteral("Ctrl+Q")) << "in the tutorial";
-    QTest::newRow("F1 under the screen option") << QKeySequence(QStringLiteral("F1")) << "under the screen option";
+    QTest::newRow("Ctrl+N in the tutorial")
+        << QKeySequence(QStringLiteral("Ctrl+N")) << "in the tutorial";
+    QTest::newRow("Ctrl+Q in the tutorial")
+        << QKeySequence(QStringLiteral("Ctrl+Q")) << "in the tutorial";
+    QTest::newRow("F1 under the screen option")
+        << QKeySequence(QStringLiteral("F1")) << "under the screen option";
 }
 
 // Where its entry would be refused (a message open, the main window refusing input, the entry
@@ -969,8 +994,9 @@ void MainWindowTest::shortcutsDoNothingWhereTheirEntriesCannot()
 {
     QFETCH(QKeySequence, keys);
     QFETCH(QString, situation);
-    static const Position passNotice = mustFind(
-        [](const Controller& controller) { return situationOf(controller) == Situation::PassNotice; });
+    static const Position passNotice = mustFind([](const Controller& controller) {
+        return situationOf(controller) == Situation::PassNotice;
+    });
 
     TestGame game(situation == "under the pass notice" ? passNotice.seed : 6);
     game.window.start();

@@ -20,7 +20,10 @@ public:
         aims.push_back(aim);
         return target;
     }
-    void glideCard(int slot, const std::vector<TwipPoint>& path) override { glides.emplace_back(slot, path); }
+    void glideCard(int slot, const std::vector<TwipPoint>& path) override
+    {
+        glides.emplace_back(slot, path);
+    }
     void closeForQuit() override { log << QStringLiteral("close"); }
 
     QWidget parent;
@@ -34,7 +37,9 @@ public:
 struct HostUnderTest {
     HostUnderTest()
     {
-        desktop.whileOpen = [this](const QString& text) { window.log << QStringLiteral("message ") + text; };
+        desktop.whileOpen = [this](const QString& text) {
+            window.log << QStringLiteral("message ") + text;
+        };
     }
 
     RecordingWindow window;
@@ -61,7 +66,8 @@ void QtHostTest::messageShowsOverAFreshRenderTitledTilvora()
 {
     HostUnderTest t;
     t.host.showMessage(MessageId::ComputerPasses, "Computer Passes. It is now your turn.");
-    QCOMPARE(t.window.log, (QStringList{"render", "message Computer Passes. It is now your turn."}));
+    QCOMPARE(t.window.log,
+             (QStringList{"render", "message Computer Passes. It is now your turn."}));
     QCOMPARE(t.desktop.messages.size(), std::size_t{1});
     QCOMPARE(t.desktop.messages[0].title, QStringLiteral("Tilvora"));
 }
@@ -92,7 +98,8 @@ void QtHostTest::theCoresAddressReachesTheBrowser()
 {
     HostUnderTest t;
     t.host.openUrl("https://example.org/tilvora");
-    QCOMPARE(t.desktop.urls, (std::vector<QUrl>{QUrl(QStringLiteral("https://example.org/tilvora"))}));
+    QCOMPARE(t.desktop.urls,
+             (std::vector<QUrl>{QUrl(QStringLiteral("https://example.org/tilvora"))}));
 }
 
 // The pointer goes where the window's widgets put the aim, not to the core's design frame.

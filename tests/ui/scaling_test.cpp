@@ -25,10 +25,10 @@ void ScalingTest::positionsRoundToTheNearestPixel_data()
     QTest::addColumn<double>("factor");
     QTest::addColumn<int>("pixels");
     QTest::newRow("design scale") << 1500.0 << 1.0 << 100;
-    QTest::newRow("card width at 0.96") << 495.0 << 0.96 << 32;     // 31.68
-    QTest::newRow("card height at 0.96") << 1095.0 << 0.96 << 70;   // 70.08
-    QTest::newRow("player row at 0.96") << 9400.0 << 0.96 << 602;   // 601.6
-    QTest::newRow("half rounds up") << 22.5 << 1.0 << 2;            // 1.5
+    QTest::newRow("card width at 0.96") << 495.0 << 0.96 << 32;                      // 31.68
+    QTest::newRow("card height at 0.96") << 1095.0 << 0.96 << 70;                    // 70.08
+    QTest::newRow("player row at 0.96") << 9400.0 << 0.96 << 602;                    // 601.6
+    QTest::newRow("half rounds up") << 22.5 << 1.0 << 2;                             // 1.5
     QTest::newRow("setting 70 on 768 lines") << 14760.0 << 70 / 99.0 * 0.96 << 668;  // 667.9
     QTest::newRow("zero") << 0.0 << 0.75 << 0;
 }

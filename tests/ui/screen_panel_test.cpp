@@ -32,8 +32,8 @@ struct Snapshot {
 
     bool operator==(const Snapshot& other) const
     {
-        return geometry == other.geometry && shown == other.shown && points == other.points &&
-               scene == other.scene;
+        return geometry == other.geometry && shown == other.shown && points == other.points
+               && scene == other.scene;
     }
 };
 
@@ -107,7 +107,8 @@ void ScreenPanelTest::screenPanelRescalesFromTheDesign()
         QVERIFY2(game.element(QString::fromLatin1(part))->isVisible(), part);
     QVERIFY(!action(game, "how")->isEnabled());
     QCOMPARE(bar->geometry(), ui::toPixels(layout::kScreenScrollBar, 1.0));
-    QCOMPARE(game.element(QStringLiteral("gambarscr"))->geometry(), ui::toPixels(layout::kScreenPicture, 1.0));
+    QCOMPARE(game.element(QStringLiteral("gambarscr"))->geometry(),
+             ui::toPixels(layout::kScreenPicture, 1.0));
     QCOMPARE(game.element<ui::TextLabel>(QStringLiteral("MinMax"))->text(),
              QStringLiteral("    Min                 Max      "));
     QCOMPARE(bar->minimum(), 70);
@@ -122,12 +123,15 @@ void ScreenPanelTest::screenPanelRescalesFromTheDesign()
     QCOMPARE(game.model().screenSetting, 98);
     const double factor98 = factor99 * 98 / 99;
     QCOMPARE(game.factor(), factor98);
-    QCOMPARE(game.window.card(slot)->geometry(), cardRect(game.model().cards[slot].place, factor98));
-    QCOMPARE(game.element(QStringLiteral("sisa(0)"))->geometry(), ui::toPixels(layout::kCounter[0].rect, factor98));
+    QCOMPARE(game.window.card(slot)->geometry(),
+             cardRect(game.model().cards[slot].place, factor98));
+    QCOMPARE(game.element(QStringLiteral("sisa(0)"))->geometry(),
+             ui::toPixels(layout::kCounter[0].rect, factor98));
     QCOMPARE(game.element(QStringLiteral("tanda"))->font().pointSizeF(), 18 * factor98);
     // The panel and the key catcher keep their design size.
     QCOMPARE(bar->geometry(), ui::toPixels(layout::kScreenScrollBar, 1.0));
-    QCOMPARE(game.element(QStringLiteral("hilang"))->geometry(), ui::toPixels(layout::kKeyCatcher, 1.0));
+    QCOMPARE(game.element(QStringLiteral("hilang"))->geometry(),
+             ui::toPixels(layout::kKeyCatcher, 1.0));
     QVERIFY(!(snapshot(game) == atDesign));
 
     bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);

@@ -3,8 +3,8 @@
 
 #include "ui_fixture.h"
 
-#include "storage/results.h"
 #include "model/layout.h"
+#include "storage/results.h"
 #include "ui/statistics_window.h"
 #include "ui/text_label.h"
 
@@ -62,11 +62,11 @@ void StatisticsWindowTest::showsTheCountsAndClearZeroesThem_data()
     constexpr RecordMode loss = RecordMode::CountLoss;
     QTest::addColumn<QList<RecordMode>>("results");
     QTest::addColumn<QStringList>("shown");  // wins, loses, pwins, ploses
-    QTest::newRow("3 won, 1 lost") << QList<RecordMode>{win, win, loss, win}
-                                  << QStringList{"3", "1", "75%", "25%"};
+    QTest::newRow("3 won, 1 lost")
+        << QList<RecordMode>{win, win, loss, win} << QStringList{"3", "1", "75%", "25%"};
     QTest::newRow("all won") << QList<RecordMode>{win} << QStringList{"1", "0", "100%", "0%"};
-    QTest::newRow("shares need not add up") << QList<RecordMode>{win, loss, loss}
-                                            << QStringList{"1", "2", "33%", "66%"};
+    QTest::newRow("shares need not add up")
+        << QList<RecordMode>{win, loss, loss} << QStringList{"1", "2", "33%", "66%"};
 }
 
 void StatisticsWindowTest::showsTheCountsAndClearZeroesThem()
@@ -84,7 +84,8 @@ void StatisticsWindowTest::showsTheCountsAndClearZeroesThem()
     QVERIFY(stats->isVisible());
     QCOMPARE(stats->windowTitle(), QStringLiteral("Game Statistics"));
     QCOMPARE(stats->size(), QSize(4005 / 15, 2580 / 15));
-    const QList<ui::TextLabel*> values{stats->wins(), stats->loses(), stats->pwins(), stats->ploses()};
+    const QList<ui::TextLabel*> values{stats->wins(), stats->loses(), stats->pwins(),
+                                       stats->ploses()};
     const QList<layout::Rect> places{layout::kStatsWins.rect, layout::kStatsLosses.rect,
                                      layout::kStatsWinShare.rect, layout::kStatsLossShare.rect};
     for (int i = 0; i < 4; ++i) {

@@ -45,12 +45,15 @@ Fit measure(const QPushButton& button, const QString& text)
     QStyleOptionButton option;
     option.initFrom(&button);
     option.text = text;
-    const QRect contents = button.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &button);
+    const QRect contents =
+        button.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &button);
     QString shown = text;
     shown.remove(QLatin1Char('&'));
     const QFontMetricsF metrics(button.font());
-    return {text, metrics.horizontalAdvance(shown) > contents.width() + 0.5 ||
-                      metrics.height() > contents.height() + 0.5, false};
+    return {text,
+            metrics.horizontalAdvance(shown) > contents.width() + 0.5
+                || metrics.height() > contents.height() + 0.5,
+            false};
 }
 
 // What an element shows besides the text it has now: the banner's every banner, the result
@@ -59,16 +62,19 @@ QStringList otherTexts(const QString& element)
 {
     QStringList texts;
     if (element == QLatin1String("tanda")) {
-        for (const Banner banner : {Banner::YourTurn, Banner::ComputersTurn, Banner::ComputerPasses,
-                                    Banner::YouPass, Banner::ComputersTurnAgain, Banner::GapleChoice}) {
+        for (const Banner banner :
+             {Banner::YourTurn, Banner::ComputersTurn, Banner::ComputerPasses, Banner::YouPass,
+              Banner::ComputersTurnAgain, Banner::GapleChoice}) {
             for (const bool clickNext : {false, true})
                 texts << ui::text(texts::bannerText(banner, clickNext));
         }
     } else if (element == QLatin1String("akhir(5)")) {
-        texts << ui::text(texts::resultText(Outcome::Won)) << ui::text(texts::resultText(Outcome::Lost));
+        texts << ui::text(texts::resultText(Outcome::Won))
+              << ui::text(texts::resultText(Outcome::Lost));
     } else if (element == QLatin1String("kanan") || element == QLatin1String("kiri")) {
         for (int number = 0; number <= 6; ++number)
-            texts << ui::text(texts::formatted(texts::tr(texts::kGapleButton), {std::to_string(number)}));
+            texts << ui::text(
+                texts::formatted(texts::tr(texts::kGapleButton), {std::to_string(number)}));
     }
     return texts;
 }
@@ -79,7 +85,8 @@ void measureInto(QMap<QString, Fit>& fits, const QString& shown, const QList<QWi
     const auto add = [&](const QString& element, const QStringList& texts, auto measureOne) {
         for (qsizetype i = 0; i < texts.size(); ++i) {
             if (!texts[i].isEmpty())
-                fits.insert(QStringLiteral("%1 %2 #%3").arg(shown, element).arg(i), measureOne(texts[i]));
+                fits.insert(QStringLiteral("%1 %2 #%3").arg(shown, element).arg(i),
+                            measureOne(texts[i]));
         }
     };
     for (QWidget* window : windows) {
@@ -92,7 +99,8 @@ void measureInto(QMap<QString, Fit>& fits, const QString& shown, const QList<QWi
         for (const QPushButton* button : window->findChildren<QPushButton*>()) {
             if (button->objectName().isEmpty() || button->size().isEmpty())
                 continue;
-            add(button->objectName(), QStringList{button->text()} + otherTexts(button->objectName()),
+            add(button->objectName(),
+                QStringList{button->text()} + otherTexts(button->objectName()),
                 [button](const QString& text) { return measure(*button, text); });
         }
     }
@@ -126,7 +134,8 @@ private slots:
 
 void TextFitTest::indonesianTextsFitWhereTheEnglishOnesDo()
 {
-    QVERIFY2(qEnvironmentVariableIsSet("TILVORA_LOCALEDIR"), "the test reads the build's catalogues");
+    QVERIFY2(qEnvironmentVariableIsSet("TILVORA_LOCALEDIR"),
+             "the test reads the build's catalogues");
     useCatalogue(nullptr);
     const QMap<QString, Fit> english = measureWindows();
 
@@ -138,19 +147,23 @@ void TextFitTest::indonesianTextsFitWhereTheEnglishOnesDo()
 
     // The same elements, and really in another language.
     QCOMPARE(translated.keys(), english.keys());
-    QCOMPARE(translated.value(QStringLiteral("tips Label7(1) #0")).text, QStringLiteral("Kartu Anda"));
+    QCOMPARE(translated.value(QStringLiteral("tips Label7(1) #0")).text,
+             QStringLiteral("Kartu Anda"));
     QVERIFY(english.size() > 40);
-    for (const char* element : {"tips mainh #0", "tips additional #0", "author Label1 #0",
-                                "tips tanda #12", "tips kanan #7", "tips cmdCL #0", "tips MinMax #0"})
+    for (const char* element :
+         {"tips mainh #0", "tips additional #0", "author Label1 #0", "tips tanda #12",
+          "tips kanan #7", "tips cmdCL #0", "tips MinMax #0"})
         QVERIFY2(english.contains(QString::fromLatin1(element)), element);
 
     QStringList faults;
     for (auto it = english.cbegin(); it != english.cend(); ++it) {
         const Fit& id = translated.value(it.key());
         if (id.cut && !it->cut)
-            faults << QStringLiteral("%1 cut off: '%2' (English '%3')").arg(it.key(), id.text, it->text);
+            faults << QStringLiteral("%1 cut off: '%2' (English '%3')")
+                          .arg(it.key(), id.text, it->text);
         if (id.wraps && !it->wraps)
-            faults << QStringLiteral("%1 wraps: '%2' (English '%3')").arg(it.key(), id.text, it->text);
+            faults
+                << QStringLiteral("%1 wraps: '%2' (English '%3')").arg(it.key(), id.text, it->text);
     }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }

@@ -22,8 +22,9 @@ QList<int> inkLines(const QImage& image, const QColor& ink, bool rows)
     for (int i = 0; i < outer; ++i) {
         for (int j = 0; j < inner; ++j) {
             const QColor pixel = rows ? image.pixelColor(j, i) : image.pixelColor(i, j);
-            if (qAbs(pixel.red() - ink.red()) + qAbs(pixel.green() - ink.green()) +
-                    qAbs(pixel.blue() - ink.blue()) < 200) {
+            if (qAbs(pixel.red() - ink.red()) + qAbs(pixel.green() - ink.green())
+                    + qAbs(pixel.blue() - ink.blue())
+                < 200) {
                 lines << i;
                 break;
             }
@@ -93,8 +94,8 @@ void TextLabelTest::bannerShrinksItsFontToShowALongTextWhole_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("shrinks");
     QTest::newRow("fits") << "Your Turn" << false;
-    QTest::newRow("twice the banner's width") << "Computer's turn again. Wait! Computer's Turn. Click Next"
-                                            << true;
+    QTest::newRow("twice the banner's width")
+        << "Computer's turn again. Wait! Computer's Turn. Click Next" << true;
 }
 
 // The banner is one line high: with a face wider than the design's, a text longer than its
@@ -106,7 +107,8 @@ void TextLabelTest::bannerShrinksItsFontToShowALongTextWhole()
     const double factor = 0.96;
     const layout::Label& banner = layout::kBanner;
     const QRectF area(0, 0, banner.rect.width * factor / 15, banner.rect.height * factor / 15);
-    const QFont font = ui::designFont(banner.look.face, banner.look.points * factor, banner.look.bold);
+    const QFont font =
+        ui::designFont(banner.look.face, banner.look.points * factor, banner.look.bold);
     const int flags = Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap;
 
     const QFont fitted = ui::fittedFont(font, area, flags, text);
@@ -124,10 +126,12 @@ void TextLabelTest::fittingAnswersForEachFontAreaAndText()
     const layout::Label& banner = layout::kBanner;
     const QRectF narrow(0, 0, banner.rect.width / 15.0, banner.rect.height / 15.0);
     const QRectF wide(0, 0, narrow.width() * 4, narrow.height() * 2);
-    const QString longText = QStringLiteral("Computer's turn again. Wait! Computer's Turn. Click Next");
+    const QString longText =
+        QStringLiteral("Computer's turn again. Wait! Computer's Turn. Click Next");
     const QString shortText = QStringLiteral("Your Turn");
     const QFont font = ui::designFont(banner.look.face, banner.look.points, banner.look.bold);
-    const QFont larger = ui::designFont(banner.look.face, banner.look.points * 1.5, banner.look.bold);
+    const QFont larger =
+        ui::designFont(banner.look.face, banner.look.points * 1.5, banner.look.bold);
     const int flags = Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap;
 
     struct Step {

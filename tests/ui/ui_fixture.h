@@ -150,7 +150,8 @@ public:
 class ControllerDriver final : public Driver {
 public:
     explicit ControllerDriver(std::uint64_t seed)
-        : m_random(seed), m_controller(m_host, m_data.storage, m_random, ui::currentScreenMetrics(), kTestApp)
+        : m_random(seed),
+          m_controller(m_host, m_data.storage, m_random, ui::currentScreenMetrics(), kTestApp)
     {
         m_controller.start();
     }
@@ -179,7 +180,10 @@ public:
     {
         QTest::mouseDClick(m_game.window.card(slot), Qt::LeftButton);
     }
-    void clickRight() override { QTest::mouseClick(m_game.element<QPushButton>("kanan"), Qt::LeftButton); }
+    void clickRight() override
+    {
+        QTest::mouseClick(m_game.element<QPushButton>("kanan"), Qt::LeftButton);
+    }
     void passOk() override
     {
         QTest::mouseClick(m_game.window.infoWindow()->okButton(), Qt::LeftButton);
@@ -199,7 +203,8 @@ struct Position {
 inline std::optional<Position> findPosition(const std::function<bool(const Controller&)>& wanted,
                                             std::uint64_t firstSeed = 1, int seeds = 400)
 {
-    for (std::uint64_t seed = firstSeed; seed < firstSeed + static_cast<std::uint64_t>(seeds); ++seed) {
+    for (std::uint64_t seed = firstSeed; seed < firstSeed + static_cast<std::uint64_t>(seeds);
+         ++seed) {
         ControllerDriver driver(seed);
         for (int steps = 0; steps < 200 && situationOf(driver.controller()) != Situation::GameOver;
              ++steps) {

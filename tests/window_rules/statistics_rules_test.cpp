@@ -54,8 +54,9 @@ std::string nameOf(const Interleaving& row)
 {
     const std::string statistics = row.statistics == ClosedBy::Button ? "StatsOk" : "StatsFrame";
     const std::string notice = row.notice == ClosedBy::Button ? "NoticeOk" : "NoticeFrame";
-    return (row.first == First::Statistics ? statistics + "Then" + notice : notice + "Then" + statistics)
-        + (row.then == Then::NewGame ? "ThenNewGame" : "ThenCard");
+    return (row.first == First::Statistics ? statistics + "Then" + notice
+                                           : notice + "Then" + statistics)
+           + (row.then == Then::NewGame ? "ThenNewGame" : "ThenCard");
 }
 
 void PrintTo(const Interleaving& row, std::ostream* out)
@@ -70,11 +71,13 @@ protected:
 
     void closeStatistics(ClosedBy how)
     {
-        ASSERT_FALSE((how == ClosedBy::Button ? controller.clickStatsOk() : controller.closeStats()).ignored);
+        ASSERT_FALSE((how == ClosedBy::Button ? controller.clickStatsOk() : controller.closeStats())
+                         .ignored);
     }
     void closeNotice(ClosedBy how)
     {
-        ASSERT_FALSE((how == ClosedBy::Button ? controller.clickPassOk() : controller.closeInfo()).ignored);
+        ASSERT_FALSE(
+            (how == ClosedBy::Button ? controller.clickPassOk() : controller.closeInfo()).ignored);
     }
 };
 
