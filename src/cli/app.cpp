@@ -5,31 +5,22 @@
 #include "language/gettext_catalogue.h"
 #include "model/random.h"
 #include "options/gnu_options.h"
+#include "options/output.h"
 #include "storage/storage.h"
 #include "tilvora/version.h"
-
-#include <cerrno>
-#include <system_error>
 
 namespace tilvora::cli {
 
 std::string outputFailedLine(int error)
 {
-    return std::string("tilvora-cli: cannot write to standard output: ")
-           + (error != 0 ? std::generic_category().message(error) : "write error") + "\n";
+    return options::outputFailedLine("tilvora-cli", error);
 }
 
 namespace {
 
-// The status once `out` has taken everything: a stream that failed is reported on `err`.
 int flushed(std::ostream& out, std::ostream& err, int status)
 {
-    errno = 0;
-    out.flush();
-    if (out)
-        return status;
-    err << outputFailedLine(errno) << std::flush;
-    return kExitOutputFailed;
+    return options::flushed(out, err, "tilvora-cli", status);
 }
 
 }  // namespace

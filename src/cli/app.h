@@ -3,6 +3,7 @@
 // tilvora-cli as a whole: the command line, the files, the random generator and the session.
 
 #include "engine/controller.h"
+#include "options/output.h"
 
 #include <istream>
 #include <ostream>
@@ -12,7 +13,7 @@
 namespace tilvora::cli {
 
 inline constexpr int kExitOk = 0;
-inline constexpr int kExitOutputFailed = 1;
+inline constexpr int kExitOutputFailed = options::kExitOutputFailed;  // output not written
 inline constexpr int kExitUsage = 2;
 
 // Runs tilvora-cli with the arguments after the program name; the exit status. A bad

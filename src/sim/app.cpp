@@ -1,6 +1,7 @@
 #include "sim/app.h"
 
 #include "options/gnu_options.h"
+#include "options/output.h"
 #include "sim/options.h"
 #include "sim/report.h"
 #include "sim/self_play.h"
@@ -9,7 +10,6 @@
 #include <cerrno>
 #include <chrono>
 #include <future>
-#include <system_error>
 
 namespace tilvora::sim {
 
@@ -24,23 +24,16 @@ void drawBar(std::ostream& out, std::uint64_t done, std::uint64_t games)
         << "/" << games << std::flush;
 }
 
-// The status once `out` has taken everything: a stream that failed is reported on `err`.
 int flushed(std::ostream& out, std::ostream& err, int status)
 {
-    errno = 0;
-    out.flush();
-    if (out)
-        return status;
-    err << outputFailedLine(errno) << std::flush;
-    return kExitOutputFailed;
+    return options::flushed(out, err, "tilvora-sim", status);
 }
 
 }  // namespace
 
 std::string outputFailedLine(int error)
 {
-    return std::string("tilvora-sim: cannot write to standard output: ")
-           + (error != 0 ? std::generic_category().message(error) : "write error") + "\n";
+    return options::outputFailedLine("tilvora-sim", error);
 }
 
 int runSim(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,

@@ -2,6 +2,8 @@
 
 // tilvora-sim as a whole: the command line, the games and the report.
 
+#include "options/output.h"
+
 #include <atomic>
 #include <ostream>
 #include <string>
@@ -10,8 +12,8 @@
 namespace tilvora::sim {
 
 inline constexpr int kExitOk = 0;
-inline constexpr int kExitFault = 1;         // a game broke a rule of the driver
-inline constexpr int kExitOutputFailed = 1;  // the output could not be written
+inline constexpr int kExitFault = 1;  // a game broke a rule of the driver
+inline constexpr int kExitOutputFailed = options::kExitOutputFailed;  // output not written
 inline constexpr int kExitUsage = 2;
 
 // Runs tilvora-sim with the arguments after the program name; the exit status. A progress
