@@ -28,6 +28,14 @@ double Controller::screenFactor() const
     return tilvora::screenFactor(m_game.model().screenSetting, m_game.screen());
 }
 
+bool Controller::computerMoveWorthFindingAhead() const
+{
+    const GameState& state = m_game.state();
+    const WindowModel& model = m_game.model();
+    return !m_exiting && model.computerLevel == ComputerLevel::Level3 && model.timer.running
+           && !state.gameOver && !state.NoMatchingCard(Side::Computer);
+}
+
 EventResult Controller::guard(bool mainWindowEvent) const
 {
     if (m_exiting)

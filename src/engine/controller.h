@@ -83,6 +83,11 @@ public:
     // F = (screen setting / 99) * 0.96 * (screen height in twips / 11520).
     double screenFactor() const;
 
+    // Whether the computer's next move is one of level 3's, due at the turn timer's next tick:
+    // a front end that must not wait may then run findBestPlayAhead(state()) on a thread of
+    // its own meanwhile.
+    bool computerMoveWorthFindingAhead() const;
+
 private:
     EventResult guard(bool mainWindowEvent) const;  // refuse events that cannot arrive now
     // Run `step` for an event on an element, unless the event cannot arrive now or the

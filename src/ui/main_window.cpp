@@ -399,12 +399,9 @@ void MainWindow::turnTimerFired()
 
 void MainWindow::lookAhead()
 {
-    const GameState& state = m_controller.state();
-    if (m_quitting || m_lookAheadRunning
-        || m_controller.model().computerLevel != ComputerLevel::Level3
-        || !m_controller.model().timer.running || state.gameOver
-        || state.NoMatchingCard(Side::Computer))
+    if (m_quitting || m_lookAheadRunning || !m_controller.computerMoveWorthFindingAhead())
         return;
+    const GameState& state = m_controller.state();
     const SolverPosition position = solverPosition(state, Side::Computer);
     if (m_lookedAhead == position)
         return;
