@@ -7,6 +7,7 @@
 #include "guidance/game_review.h"
 #include "model/random.h"
 #include "play/deal.h"
+#include "timing.h"
 
 #include <benchmark/benchmark.h>
 
@@ -18,23 +19,11 @@
 namespace {
 
 using namespace tilvora;
+using tilvora::bench::percentile;
+using tilvora::bench::threadMilliseconds;
 
 constexpr std::uint64_t kSeed = 20261218;
 constexpr int kGames = 1000;
-
-double threadMilliseconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) * 1e-6;
-}
-
-double percentile(std::vector<double> values, double fraction)
-{
-    std::sort(values.begin(), values.end());
-    return values[static_cast<std::size_t>(fraction * static_cast<double>(values.size() - 1)
-                                           + 0.5)];
-}
 
 // A deal as the game deals it: the core's shuffle, the 0-0 laid, both ends at 0.
 GameState dealt(SeededRandom& random, Side& toMove)

@@ -4,6 +4,7 @@
 #include "model/random.h"
 #include "play/deal.h"
 #include "solver/solver.h"
+#include "timing.h"
 
 #include <benchmark/benchmark.h>
 
@@ -18,6 +19,8 @@ using tilvora::Side;
 using tilvora::Solution;
 using tilvora::Solver;
 using tilvora::SolverPosition;
+using tilvora::bench::percentile;
+using tilvora::bench::threadMilliseconds;
 
 constexpr std::uint64_t kSeed = 20260101;
 constexpr int kDeals = 10000;
@@ -39,22 +42,6 @@ std::vector<SolverPosition> openings(int count)
         result.push_back(position);
     }
     return result;
-}
-
-// The processor time of this thread: a deal's time without what other jobs of the host took.
-double threadMilliseconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) * 1e-6;
-}
-
-double percentile(std::vector<double> sorted, double fraction)
-{
-    std::sort(sorted.begin(), sorted.end());
-    const double last = static_cast<double>(sorted.size() - 1);
-    const auto index = static_cast<std::size_t>(fraction * last + 0.5);
-    return sorted[index];
 }
 
 // Per deal: `setUp` (untimed) gives the position to ask, then `ask` is timed on this thread's
