@@ -6,6 +6,7 @@
 #include "ui/link_label.h"
 #include "ui/scaling.h"
 #include "ui/text_label.h"
+#include "ui/tool_window.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -15,9 +16,6 @@
 namespace tilvora::ui {
 
 namespace {
-
-constexpr Qt::WindowFlags kFixedToolWindow =
-    Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
 
 TextLabel* placedLabel(const layout::Label& design, const QString& caption, QWidget* parent)
 {
@@ -65,7 +63,7 @@ protected:
 
 }  // namespace
 
-InfoWindow::InfoWindow(QWidget* parent) : QWidget(parent, kFixedToolWindow)
+InfoWindow::InfoWindow(QWidget* parent) : QWidget(parent, kToolWindowFlags)
 {
     using namespace layout;
     setObjectName(QStringLiteral("infoWindow"));

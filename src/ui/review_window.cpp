@@ -5,6 +5,7 @@
 #include "ui/design_font.h"
 #include "ui/scaling.h"
 #include "ui/text_label.h"
+#include "ui/tool_window.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -16,12 +17,9 @@ namespace tilvora::ui {
 
 namespace {
 
-constexpr Qt::WindowFlags kToolWindow =
-    Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
-
 }  // namespace
 
-ReviewWindow::ReviewWindow(QWidget* parent) : QWidget(parent, kToolWindow)
+ReviewWindow::ReviewWindow(QWidget* parent) : QWidget(parent, kToolWindowFlags)
 {
     using namespace layout;
     setObjectName(QStringLiteral("review"));

@@ -5,6 +5,7 @@
 #include "ui/design_font.h"
 #include "ui/scaling.h"
 #include "ui/text_label.h"
+#include "ui/tool_window.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -13,9 +14,6 @@
 namespace tilvora::ui {
 
 namespace {
-
-constexpr Qt::WindowFlags kFixedToolWindow =
-    Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
 
 TextLabel* placedLabel(const layout::Label& design, const char* name, std::string_view caption,
                        QWidget* parent)
@@ -39,7 +37,7 @@ QPushButton* placedButton(const layout::Button& design, const char* name, std::s
 
 }  // namespace
 
-StatisticsWindow::StatisticsWindow(QWidget* parent) : QWidget(parent, kFixedToolWindow)
+StatisticsWindow::StatisticsWindow(QWidget* parent) : QWidget(parent, kToolWindowFlags)
 {
     using namespace layout;
     setObjectName(QStringLiteral("kalahmenang"));
