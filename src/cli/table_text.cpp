@@ -123,7 +123,7 @@ std::string tableText(const Controller& controller)
     if (model.infoWindow.shown && !model.infoWindow.okShown)
         out << "  " << model.infoWindow.title << " is open (close info)\n";
     if (model.review.shown) {
-        out << "  " << texts::kReviewTitle << " (close review):\n";
+        out << "  " << texts::tr(texts::kReviewTitle) << " (close review):\n";
         for (const std::string& line : model.review.lines)
             out << "    " << line << "\n";
     }

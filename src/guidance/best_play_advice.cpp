@@ -37,7 +37,7 @@ void BestPlayAdvice::showBestMove()
     window.place = layout::kTipsWindowPlace;
     window.placeAgain();
     if (!playersTurn()) {
-        window.showTips(InfoMode::Tips, std::string(tips::kBestMoveNotYourTurn));
+        window.showTips(InfoMode::Tips, std::string(texts::tr(tips::kBestMoveNotYourTurn)));
         return;
     }
     const SolverPosition position = solverPosition(m_state, Side::Player);
@@ -71,7 +71,7 @@ void BestPlayAdvice::showReview()
     if (log.started)
         review.lines = reviewLines(reviewGame(solver(), log));
     if (review.lines.empty())
-        review.lines.emplace_back(texts::kReviewNoGame);
+        review.lines.emplace_back(texts::tr(texts::kReviewNoGame));
 }
 
 void BestPlayAdvice::closeReview()

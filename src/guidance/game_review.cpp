@@ -6,14 +6,14 @@ namespace tilvora {
 
 namespace {
 
-std::string winnerWords(Side winner)
+std::string_view winnerWords(Side winner)
 {
-    return std::string(winner == Side::Player ? texts::kReviewYouWin : texts::kReviewComputerWins);
+    return texts::tr(winner == Side::Player ? texts::kReviewYouWin : texts::kReviewComputerWins);
 }
 
-std::string endWords(int end)
+std::string_view endWords(int end)
 {
-    return std::string(end == kEnd0 ? texts::kRightTop : texts::kLeftBottom);
+    return texts::tr(end == kEnd0 ? texts::kRightTop : texts::kLeftBottom);
 }
 
 std::string cardWords(int low, int high)
@@ -76,24 +76,29 @@ std::vector<std::string> reviewLines(const std::vector<ReviewedMove>& moves)
     for (std::size_t i = 0; i < moves.size(); ++i) {
         const ReviewedMove& m = moves[i];
         const bool player = m.move.side == Side::Player;
-        std::string line = std::to_string(i + 1) + ". ";
+        const std::string number = std::to_string(i + 1);
+        const std::string_view before = winnerWords(m.winnerBefore);
+        const std::string_view after = winnerWords(m.winnerAfter);
         if (m.move.pass) {
-            line += player ? texts::kReviewYouPass : texts::kReviewComputerPasses;
-        } else {
-            const CardNumbers n = cardNumbers(cardIndex(m.move.topNumber, m.move.bottomNumber));
-            line += player ? texts::kReviewYou : texts::kReviewComputer;
-            line += texts::kReviewLaid;
-            line += cardWords(n.low, n.high) + std::string(texts::kReviewAt) + endWords(m.move.end);
+            lines.push_back(texts::formatted(
+                texts::tr(player ? texts::kReviewYouPassed : texts::kReviewComputerPassed),
+                {number, before, after}));
+            continue;
         }
-        line += ": " + winnerWords(m.winnerBefore) + std::string(texts::kReviewBefore)
-                + winnerWords(m.winnerAfter) + std::string(texts::kReviewAfter);
+        const CardNumbers n = cardNumbers(cardIndex(m.move.topNumber, m.move.bottomNumber));
+        const std::string card = cardWords(n.low, n.high);
+        const std::string_view end = endWords(m.move.end);
         if (m.mistake && m.keeper) {
             const CardNumbers k = cardNumbers(m.keeper->card);
-            line += std::string(texts::kReviewMistake) + cardWords(k.low, k.high)
-                    + std::string(texts::kReviewAt) + endWords(m.keeper->end)
-                    + std::string(texts::kReviewWouldHaveKept);
+            lines.push_back(texts::formatted(texts::tr(player ? texts::kReviewYouLaidMistake
+                                                              : texts::kReviewComputerLaidMistake),
+                                             {number, card, end, before, after,
+                                              cardWords(k.low, k.high), endWords(m.keeper->end)}));
+        } else {
+            lines.push_back(texts::formatted(
+                texts::tr(player ? texts::kReviewYouLaid : texts::kReviewComputerLaid),
+                {number, card, end, before, after}));
         }
-        lines.push_back(std::move(line));
     }
     return lines;
 }

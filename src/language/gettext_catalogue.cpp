@@ -110,4 +110,18 @@ std::string_view GettextCatalogue::translate(std::string_view msgid) const
     return found == key.c_str() ? msgid : std::string_view(found);
 }
 
+std::string_view GettextCatalogue::translatePlural(std::string_view singular,
+                                                   std::string_view plural, unsigned long n) const
+{
+    const std::string one(singular);
+    const std::string many(plural);
+    const char* found = ::dngettext(kDomain, one.c_str(), many.c_str(), n);
+    // Untranslated, dngettext answers with one of the keys, which die here.
+    if (found == one.c_str())
+        return singular;
+    if (found == many.c_str())
+        return plural;
+    return found;
+}
+
 }  // namespace tilvora::language

@@ -46,6 +46,8 @@ public:
     GettextCatalogue& operator=(const GettextCatalogue&) = delete;
 
     std::string_view translate(std::string_view msgid) const override;
+    std::string_view translatePlural(std::string_view singular, std::string_view plural,
+                                     unsigned long n) const override;
 };
 
 }  // namespace tilvora::language

@@ -21,6 +21,13 @@ std::string_view tr(std::string_view msgid)
     return current ? current->translate(msgid) : msgid;
 }
 
+std::string_view tr(PluralText text, unsigned long n)
+{
+    if (current)
+        return current->translatePlural(text.singular, text.plural, n);
+    return n == 1 ? text.singular : text.plural;
+}
+
 void appendFormatted(std::string& out, std::string_view pattern,
                      std::initializer_list<std::string_view> values)
 {

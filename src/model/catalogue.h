@@ -17,6 +17,12 @@
 #define N_(text) text
 #endif
 
+// Marks the two English forms of a text that depends on a count (--keyword=NP_:1,2) and leaves
+// them as they are, for a PluralText.
+#ifndef NP_
+#define NP_(singular, plural) singular, plural
+#endif
+
 namespace tilvora {
 
 class Catalogue {
@@ -25,6 +31,16 @@ public:
     // The translation of msgid, or msgid itself when there is none. The view lives as long as
     // the catalogue.
     virtual std::string_view translate(std::string_view msgid) const = 0;
+    // The form of a text that the count n takes in this language, as gettext's ngettext: the
+    // English singular or plural when there is no translation.
+    virtual std::string_view translatePlural(std::string_view singular, std::string_view plural,
+                                             unsigned long n) const = 0;
+};
+
+// A text that depends on a count: its English forms for one and for any other count.
+struct PluralText {
+    std::string_view singular;
+    std::string_view plural;
 };
 
 // Hands the core the catalogue to speak with from now on; nullptr goes back to English. A front
@@ -36,6 +52,10 @@ namespace texts {
 
 // msgid in the player's language.
 std::string_view tr(std::string_view msgid);
+
+// The form of text for the count n in the player's language; in English the singular when n is
+// 1, else the plural.
+std::string_view tr(PluralText text, unsigned long n);
 
 // Appends pattern to out with each placeholder {n} replaced by values[n - 1]; any other brace
 // is copied as it is.

@@ -30,7 +30,7 @@ inline constexpr std::string_view kMenuPlayerLevel2 = N_("Level 2");
 inline constexpr std::string_view kMenuComputerLevel = N_("&Computer Level");
 inline constexpr std::string_view kMenuComputerLevel1 = N_("Level &1");
 inline constexpr std::string_view kMenuComputerLevel2 = N_("Level &2");
-inline constexpr std::string_view kMenuComputerLevel3 = "Level &3";
+inline constexpr std::string_view kMenuComputerLevel3 = N_("Level &3");
 inline constexpr std::string_view kMenuNewGame = N_("&New Game");
 inline constexpr std::string_view kMenuStatistics = N_("&Statistics");
 inline constexpr std::string_view kMenuExit = N_("&Exit");
@@ -40,26 +40,46 @@ inline constexpr std::string_view kMenuTips = N_("&Tips of Game");
 inline constexpr std::string_view kMenuHomepage = N_("&Go to Homepage");
 inline constexpr std::string_view kMenuScreen = N_("Screen&Option");  // on the bar and under Help
 inline constexpr std::string_view kMenuHowTo = N_("HowTo&Play");
-inline constexpr std::string_view kMenuBestMove = "&Best Move";
-inline constexpr std::string_view kMenuReview = "&Review Last Game";
+inline constexpr std::string_view kMenuBestMove = N_("&Best Move");
+inline constexpr std::string_view kMenuReview = N_("&Review Last Game");
 
 // ---- The review of the last game ----------------------------------------------------------
 
-inline constexpr std::string_view kReviewTitle = "Review of the Last Game";
+inline constexpr std::string_view kReviewTitle = N_("Review of the Last Game");
 inline constexpr std::string_view kReviewNoGame =
-    "No game has ended yet: the review lists the moves of a game once it has ended.";
-inline constexpr std::string_view kReviewYou = "You";
-inline constexpr std::string_view kReviewComputer = "Computer";
-inline constexpr std::string_view kReviewLaid = " laid ";
-inline constexpr std::string_view kReviewAt = " at ";
-inline constexpr std::string_view kReviewYouPass = "You passed";
-inline constexpr std::string_view kReviewComputerPasses = "Computer passed";
-inline constexpr std::string_view kReviewYouWin = "you win";
-inline constexpr std::string_view kReviewComputerWins = "the computer wins";
-inline constexpr std::string_view kReviewBefore = " before, ";
-inline constexpr std::string_view kReviewAfter = " after.";
-inline constexpr std::string_view kReviewMistake = " A mistake: ";
-inline constexpr std::string_view kReviewWouldHaveKept = " would have kept the win.";
+    N_("No game has ended yet: the review lists the moves of a game once it has ended.");
+// Who wins under best play, for {4} and {5} of a review line.
+inline constexpr std::string_view kReviewYouWin = N_("you win");
+inline constexpr std::string_view kReviewComputerWins = N_("the computer wins");
+// One review line a move, by who moved and what, with or without the mistake that it was.
+inline constexpr std::string_view kReviewYouLaid = N_(
+    // TRANSLATORS: {1} is the move's number, {2} the card laid ("2-5"), {3} the end it went to
+    // ("Right/Top" or "Left/Bottom"), {4} and {5} who wins under best play before and after the
+    // move ("you win" or "the computer wins").
+    "{1}. You laid {2} at {3}: {4} before, {5} after.");
+inline constexpr std::string_view kReviewComputerLaid = N_(
+    // TRANSLATORS: {1} is the move's number, {2} the card laid ("2-5"), {3} the end it went to
+    // ("Right/Top" or "Left/Bottom"), {4} and {5} who wins under best play before and after the
+    // move ("you win" or "the computer wins").
+    "{1}. Computer laid {2} at {3}: {4} before, {5} after.");
+inline constexpr std::string_view kReviewYouLaidMistake = N_(
+    // TRANSLATORS: {1} to {5} as in "{1}. You laid {2} at {3}: ..."; {6} is the card that would
+    // have kept the win and {7} its end.
+    "{1}. You laid {2} at {3}: {4} before, {5} after. A mistake: {6} at {7} would have kept the "
+    "win.");
+inline constexpr std::string_view kReviewComputerLaidMistake = N_(
+    // TRANSLATORS: {1} to {5} as in "{1}. Computer laid {2} at {3}: ..."; {6} is the card that
+    // would have kept the win and {7} its end.
+    "{1}. Computer laid {2} at {3}: {4} before, {5} after. A mistake: {6} at {7} would have "
+    "kept the win.");
+inline constexpr std::string_view kReviewYouPassed = N_(
+    // TRANSLATORS: {1} is the move's number, {2} and {3} who wins under best play before and
+    // after the pass ("you win" or "the computer wins").
+    "{1}. You passed: {2} before, {3} after.");
+inline constexpr std::string_view kReviewComputerPassed = N_(
+    // TRANSLATORS: {1} is the move's number, {2} and {3} who wins under best play before and
+    // after the pass ("you win" or "the computer wins").
+    "{1}. Computer passed: {2} before, {3} after.");
 
 // ---- The table's captions -----------------------------------------------------------------
 

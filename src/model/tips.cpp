@@ -56,6 +56,28 @@ constexpr std::string_view kGapleChoose =
 constexpr std::string_view kGapleCancel =
     N_("You can also cancel making GAPLE by pushing the Cancel button or directly pushing the "
        "Cancel key on the keyboard.");
+// Best Move's answer, by the count of the player's fitting cards. Who wins decides the
+// sentence and, when the player does, whether one of those cards wins or more.
+constexpr PluralText kBestMoveYouWinOne{NP_(
+    // TRANSLATORS: Best Move when one of the player's cards keeps the win: {1} is the card
+    // ("2-5"), {2} its end ("Right/Top" or "Left/Bottom"), {3} the number of winning cards (1)
+    // and {4} the number of the player's cards that fit, which chooses the form.
+    "With best play you win: lay {1} at {2}; {3} of your {4} fitting card wins.",
+    "With best play you win: lay {1} at {2}; {3} of your {4} fitting cards wins.")};
+constexpr PluralText kBestMoveYouWinSeveral{NP_(
+    // TRANSLATORS: Best Move when two or more of the player's cards keep the win: {1} is the
+    // card ("2-5"), {2} its end, {3} the number of winning cards and {4} the number of the
+    // player's cards that fit, which chooses the form.
+    "With best play you win: lay {1} at {2}; {3} of your {4} fitting card win.",
+    "With best play you win: lay {1} at {2}; {3} of your {4} fitting cards win.")};
+constexpr PluralText kBestMoveComputerWins{NP_(
+    // TRANSLATORS: Best Move when the computer wins whatever the player lays: {1} is the card
+    // ("2-5"), {2} its end ("Right/Top" or "Left/Bottom"), {3} the number of the player's
+    // cards that fit, which chooses the form.
+    "With best play the computer wins: {1} at {2} leaves it the fewest winning answers, and "
+    "none of your {3} fitting card wins.",
+    "With best play the computer wins: {1} at {2} leaves it the fewest winning answers, and "
+    "none of your {3} fitting cards wins.")};
 constexpr std::string_view kComputerHasMoved = N_("Computer has moved its card.");
 constexpr std::string_view kDemonstratedCard = N_(
     // TRANSLATORS: {1}-{2} is the card just laid, as digits (4-0).
@@ -202,23 +224,19 @@ std::string demonstratedCardTip(int topNumber, int bottomNumber)
     return tip;
 }
 
-}  // namespace tilvora::tips
-
-namespace tilvora::tips {
-
 std::string bestMoveTip(bool playerWins, int low, int high, int end, int winningCards,
                         int fittingCards)
 {
     const std::string card = std::to_string(low) + "-" + std::to_string(high);
-    const std::string atEnd = std::string(end == 0 ? texts::kRightTop : texts::kLeftBottom);
-    const std::string of = " of your " + std::to_string(fittingCards) + " fitting card"
-                           + (fittingCards == 1 ? "" : "s");
-    if (playerWins) {
-        return "With best play you win: lay " + card + " at " + atEnd + "; "
-               + std::to_string(winningCards) + of + (winningCards == 1 ? " wins." : " win.");
-    }
-    return "With best play the computer wins: " + card + " at " + atEnd
-           + " leaves it the fewest winning answers, and none" + of + " wins.";
+    const std::string_view atEnd = tr(end == 0 ? texts::kRightTop : texts::kLeftBottom);
+    const std::string winning = std::to_string(winningCards);
+    const std::string fitting = std::to_string(fittingCards);
+    const auto fittingCount = static_cast<unsigned long>(fittingCards);
+    if (!playerWins)
+        return texts::formatted(tr(kBestMoveComputerWins, fittingCount), {card, atEnd, fitting});
+    return texts::formatted(
+        tr(winningCards == 1 ? kBestMoveYouWinOne : kBestMoveYouWinSeveral, fittingCount),
+        {card, atEnd, winning, fitting});
 }
 
 }  // namespace tilvora::tips

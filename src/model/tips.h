@@ -55,7 +55,7 @@ std::string bestMoveTip(bool playerWins, int low, int high, int end, int winning
                         int fittingCards);
 // Best Move asked when the player is not to lay a card.
 inline constexpr std::string_view kBestMoveNotYourTurn =
-    "Best Move can only help when it is your turn to lay a card.";
+    N_("Best Move can only help when it is your turn to lay a card.");
 
 // The tutorial: "NEXT >" lets the computer move ("Computer has moved its card. ").
 void appendComputerHasMoved(std::string& tipText);

@@ -23,7 +23,7 @@ ReviewWindow::ReviewWindow(QWidget* parent) : QWidget(parent, kToolWindowFlags)
 {
     using namespace layout;
     setObjectName(QStringLiteral("review"));
-    setWindowTitle(text(texts::kReviewTitle));
+    setWindowTitle(translated(texts::kReviewTitle));
     setFixedSize(toPixels(kReviewClientWidth, 1.0), toPixels(kReviewClientHeight, 1.0));
     QPalette back = palette();
     back.setColor(QPalette::Window, toColor(kInfoBack));
@@ -33,7 +33,7 @@ ReviewWindow::ReviewWindow(QWidget* parent) : QWidget(parent, kToolWindowFlags)
     auto* heading = new TextLabel(kReviewHeading.look, this);
     heading->setObjectName(QStringLiteral("reviewh"));
     heading->setGeometry(toPixels(kReviewHeading.rect, 1.0));
-    heading->setText(text(texts::kReviewTitle));
+    heading->setText(translated(texts::kReviewTitle));
 
     m_scroll = new QScrollArea(this);
     m_scroll->setObjectName(QStringLiteral("reviewscroll"));
