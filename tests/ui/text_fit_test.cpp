@@ -7,6 +7,8 @@
 
 #include "language/gettext_catalogue.h"
 #include "model/texts.h"
+#include "model/tips.h"
+#include "ui/review_window.h"
 #include "ui/statistics_window.h"
 #include "ui/text_label.h"
 
@@ -23,8 +25,9 @@ namespace {
 
 struct Fit {
     QString text;
-    bool cut = false;    // wider or taller than its box
-    bool wraps = false;  // broken into more lines than its own line breaks make
+    bool cut = false;        // wider or taller than its box
+    bool wraps = false;      // broken into more lines than its own line breaks make
+    bool paragraph = false;  // a tip that the tips window wraps as it needs: only a cut counts
 };
 
 Fit measure(const ui::TextLabel& label, const QString& text)
@@ -57,11 +60,21 @@ Fit measure(const QPushButton& button, const QString& text)
 }
 
 // What an element shows besides the text it has now: the banner's every banner, the result
-// line's both results, the Gaple buttons' every number.
-QStringList otherTexts(const QString& element)
+// line's both results, the Gaple buttons' every number, and once Best Move has answered, the
+// tips window's every answer of Best Move, with the longer end and counts of two digits.
+QStringList otherTexts(const QString& shown, const QString& element)
 {
     QStringList texts;
-    if (element == QLatin1String("tanda")) {
+    if (shown == QLatin1String("bestmove") && element == QLatin1String("additional")) {
+        texts << ui::translated(tips::kBestMoveNotYourTurn);
+        for (const int end : {kEnd0, kEnd1}) {
+            texts << ui::text(tips::bestMoveTip(true, 5, 6, end, 1, 1))
+                  << ui::text(tips::bestMoveTip(true, 5, 6, end, 1, 12))
+                  << ui::text(tips::bestMoveTip(true, 5, 6, end, 11, 12))
+                  << ui::text(tips::bestMoveTip(false, 5, 6, end, 0, 1))
+                  << ui::text(tips::bestMoveTip(false, 5, 6, end, 0, 12));
+        }
+    } else if (element == QLatin1String("tanda")) {
         for (const Banner banner :
              {Banner::YourTurn, Banner::ComputersTurn, Banner::ComputerPasses, Banner::YouPass,
               Banner::ComputersTurnAgain, Banner::GapleChoice}) {
@@ -84,23 +97,27 @@ void measureInto(QMap<QString, Fit>& fits, const QString& shown, const QList<QWi
 {
     const auto add = [&](const QString& element, const QStringList& texts, auto measureOne) {
         for (qsizetype i = 0; i < texts.size(); ++i) {
-            if (!texts[i].isEmpty())
-                fits.insert(QStringLiteral("%1 %2 #%3").arg(shown, element).arg(i),
-                            measureOne(texts[i]));
+            if (texts[i].isEmpty())
+                continue;
+            Fit fit = measureOne(texts[i]);
+            fit.paragraph =
+                shown == QLatin1String("bestmove") && element == QLatin1String("additional");
+            fits.insert(QStringLiteral("%1 %2 #%3").arg(shown, element).arg(i), fit);
         }
     };
     for (QWidget* window : windows) {
         for (const ui::TextLabel* label : window->findChildren<ui::TextLabel*>()) {
             if (label->objectName().isEmpty() || label->textArea().isEmpty())
                 continue;
-            add(label->objectName(), QStringList{label->text()} + otherTexts(label->objectName()),
+            add(label->objectName(),
+                QStringList{label->text()} + otherTexts(shown, label->objectName()),
                 [label](const QString& text) { return measure(*label, text); });
         }
         for (const QPushButton* button : window->findChildren<QPushButton*>()) {
             if (button->objectName().isEmpty() || button->size().isEmpty())
                 continue;
             add(button->objectName(),
-                QStringList{button->text()} + otherTexts(button->objectName()),
+                QStringList{button->text()} + otherTexts(shown, button->objectName()),
                 [button](const QString& text) { return measure(*button, text); });
         }
     }
@@ -111,13 +128,16 @@ QMap<QString, Fit> measureWindows()
 {
     TestGame game(3, kTestApp, kDesignScreen);
     game.window.start();
-    const QList<QWidget*> windows = {&game.window, game.window.infoWindow(),
-                                     game.window.statisticsWindow()};
 
     QMap<QString, Fit> fits;
-    // The information window shows the About box, then the tips of the opening.
-    for (const char* shown : {"author", "tips"}) {
+    // The information window shows the About box, the tips of the opening, then Best Move's
+    // answer; the review window opens last.
+    for (const char* shown : {"author", "tips", "bestmove", "review"}) {
         game.element<QAction>(QString::fromLatin1(shown))->trigger();
+        QList<QWidget*> windows = {&game.window, game.window.infoWindow(),
+                                   game.window.statisticsWindow()};
+        if (game.window.reviewWindow())
+            windows << game.window.reviewWindow();
         measureInto(fits, QString::fromLatin1(shown), windows);
     }
     return fits;
@@ -149,10 +169,12 @@ void TextFitTest::indonesianTextsFitWhereTheEnglishOnesDo()
     QCOMPARE(translated.keys(), english.keys());
     QCOMPARE(translated.value(QStringLiteral("tips Label7(1) #0")).text,
              QStringLiteral("Kartu Anda"));
+    QCOMPARE(translated.value(QStringLiteral("review reviewh #0")).text,
+             QStringLiteral("Ulasan Permainan Terakhir"));
     QVERIFY(english.size() > 40);
-    for (const char* element :
-         {"tips mainh #0", "tips additional #0", "author Label1 #0", "tips tanda #12",
-          "tips kanan #7", "tips cmdCL #0", "tips MinMax #0"})
+    for (const char* element : {"tips mainh #0", "tips additional #0", "author Label1 #0",
+                                "tips tanda #12", "tips kanan #7", "tips cmdCL #0",
+                                "tips MinMax #0", "bestmove additional #11", "review reviewh #0"})
         QVERIFY2(english.contains(QString::fromLatin1(element)), element);
 
     QStringList faults;
@@ -161,7 +183,7 @@ void TextFitTest::indonesianTextsFitWhereTheEnglishOnesDo()
         if (id.cut && !it->cut)
             faults << QStringLiteral("%1 cut off: '%2' (English '%3')")
                           .arg(it.key(), id.text, it->text);
-        if (id.wraps && !it->wraps)
+        if (id.wraps && !it->wraps && !id.paragraph)
             faults
                 << QStringLiteral("%1 wraps: '%2' (English '%3')").arg(it.key(), id.text, it->text);
     }
