@@ -36,6 +36,7 @@ if(GUI)
   list(APPEND expected
     "${WORK}/root${games}/tilvora"
     "${usr}/share/man/man6/tilvora.6.gz"
+    "${usr}/share/man/id/man6/tilvora.6.gz"
     "${usr}/share/applications/${id}.desktop"
     "${usr}/share/metainfo/${id}.metainfo.xml"
     "${usr}/share/icons/hicolor/scalable/apps/${id}.svg")
@@ -54,13 +55,33 @@ foreach(file IN LISTS installed)
     fail("installed, but not expected: ${file}")
   endif()
 endforeach()
-# Manual pages are compressed: the first two bytes of gzip.
-foreach(page IN ITEMS tilvora-cli tilvora)
-  set(file "${usr}/share/man/man6/${page}.6.gz")
-  if(EXISTS "${file}")
-    file(READ "${file}" magic LIMIT 2 HEX)
-    if(NOT magic STREQUAL "1f8b")
-      fail("${file} is not compressed")
+# Manual pages are compressed (the first two bytes of gzip) and groff reads them without a
+# warning; the Indonesian one is Indonesian.
+find_program(GZIP gzip)
+find_program(GROFF groff)
+foreach(page IN ITEMS man6/tilvora-cli man6/tilvora id/man6/tilvora)
+  set(file "${usr}/share/man/${page}.6.gz")
+  if(NOT EXISTS "${file}")
+    continue()
+  endif()
+  file(READ "${file}" magic LIMIT 2 HEX)
+  if(NOT magic STREQUAL "1f8b")
+    fail("${file} is not compressed")
+    continue()
+  endif()
+  if(NOT GZIP OR NOT GROFF)
+    fail("gzip or groff not found (Debian: gzip, groff-base)")
+    break()
+  endif()
+  execute_process(COMMAND "${GZIP}" -dc "${file}" COMMAND "${GROFF}" -ww -z -man
+    RESULTS_VARIABLE statuses ERROR_VARIABLE warnings)
+  if(NOT statuses STREQUAL "0;0" OR NOT warnings STREQUAL "")
+    fail("groff on ${file} (${statuses}):\n${warnings}")
+  endif()
+  if(page MATCHES "^id/")
+    execute_process(COMMAND "${GZIP}" -dc "${file}" OUTPUT_VARIABLE roff)
+    if(NOT roff MATCHES "\n\\.SH NAMA\ntilvora \\\\- gaple, domino blok melawan komputer\n")
+      fail("${file} is not the Indonesian page")
     endif()
   endif()
 endforeach()
