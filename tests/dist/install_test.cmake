@@ -29,6 +29,7 @@ endif()
 set(expected
   "${WORK}/root${games}/tilvora-cli"
   "${usr}/share/man/man6/tilvora-cli.6.gz"
+  "${usr}/share/man/id/man6/tilvora-cli.6.gz"
   "${usr}/share/doc/tilvora/copyright"
   "${usr}/share/doc/tilvora/changelog.gz"
   "${usr}/share/locale/id/LC_MESSAGES/tilvora.mo")
@@ -56,10 +57,10 @@ foreach(file IN LISTS installed)
   endif()
 endforeach()
 # Manual pages are compressed (the first two bytes of gzip) and groff reads them without a
-# warning; the Indonesian one is Indonesian.
+# warning; the Indonesian ones are Indonesian.
 find_program(GZIP gzip)
 find_program(GROFF groff)
-foreach(page IN ITEMS man6/tilvora-cli man6/tilvora id/man6/tilvora)
+foreach(page IN ITEMS man6/tilvora-cli man6/tilvora id/man6/tilvora-cli id/man6/tilvora)
   set(file "${usr}/share/man/${page}.6.gz")
   if(NOT EXISTS "${file}")
     continue()
@@ -80,7 +81,7 @@ foreach(page IN ITEMS man6/tilvora-cli man6/tilvora id/man6/tilvora)
   endif()
   if(page MATCHES "^id/")
     execute_process(COMMAND "${GZIP}" -dc "${file}" OUTPUT_VARIABLE roff)
-    if(NOT roff MATCHES "\n\\.SH NAMA\ntilvora \\\\- gaple, domino blok melawan komputer\n")
+    if(NOT roff MATCHES "\n\\.SH NAMA\n.*\n\\.SH DESKRIPSI\n")
       fail("${file} is not the Indonesian page")
     endif()
   endif()
