@@ -47,8 +47,8 @@ TEST_F(IndonesianTest, reviewListsTheMovesInIndonesian)
     EXPECT_EQ(model().review.lines,
               (std::vector<std::string>{
                   "1. Anda menurunkan kartu 0-1 di Kanan/Atas: sebelumnya Anda menang, sesudahnya "
-                  "komputer menang. Salah langkah: dengan kartu 0-2 di Kanan/Atas, Anda tetap "
-                  "menang.",
+                  "komputer menang. Salah langkah: dengan kartu 0-2 di Kanan/Atas, Anda "
+                  "seharusnya tetap menang.",
                   "2. Komputer menurunkan kartu 1-3 di Kanan/Atas: sebelumnya komputer menang, "
                   "sesudahnya komputer menang."}));
 }
