@@ -159,6 +159,69 @@ inline constexpr std::string_view kComputerPassesMessage =
 inline constexpr std::string_view kResetMessage =
     N_("No. of Game has reached 999. Reset to 0 again.");
 
+// ---- What a screen reader says ------------------------------------------------------------
+// Never shown: the names of the elements and the announcements of the banner
+// (model/accessible_texts.h builds them).
+
+inline constexpr std::string_view kSpokenYourCard = N_(
+    // TRANSLATORS: a card of the player's hand; {1} is its top number, {2} its bottom one.
+    "Your card {1} and {2}");
+inline constexpr std::string_view kSpokenYourCardSelected = N_(
+    // TRANSLATORS: the card that Enter or Space lays (its numbers are red); {1} is its top
+    // number, {2} its bottom one.
+    "Your card {1} and {2}, selected");
+inline constexpr std::string_view kSpokenComputersCard = N_(
+    // TRANSLATORS: a card of the computer's hand, face up; {1} and {2} are its numbers.
+    "Computer's card {1} and {2}");
+inline constexpr std::string_view kSpokenCoveredCard = N_("Computer's card, covered");
+inline constexpr std::string_view kSpokenTableCard = N_(
+    // TRANSLATORS: a card laid in the line of play; {1} and {2} are its numbers.
+    "Card on the table {1} and {2}");
+inline constexpr std::string_view kSpokenTable = N_(
+    // TRANSLATORS: {1} and {2} are the active numbers at the two ends of the line, 0 to 6.
+    "Table, the active numbers are {1} and {2}");
+inline constexpr std::string_view kSpokenComputersCardsLeft = N_(
+    // TRANSLATORS: {1} is how many cards the computer still holds.
+    "Computer's cards left: {1}");
+inline constexpr std::string_view kSpokenYourCardsLeft = N_(
+    // TRANSLATORS: {1} is how many cards the player still holds.
+    "Your cards left: {1}");
+inline constexpr std::string_view kSpokenComputersPasses = N_(
+    // TRANSLATORS: {1} is how many times the computer has passed in this game.
+    "Computer's passes: {1}");
+inline constexpr std::string_view kSpokenYourPasses = N_(
+    // TRANSLATORS: {1} is how many times the player has passed in this game.
+    "Your passes: {1}");
+inline constexpr std::string_view kSpokenYourSum = N_(
+    // TRANSLATORS: at the end of a game; {1} is the sum of the numbers left in the player's hand.
+    "Your cards add up to {1}");
+inline constexpr std::string_view kSpokenComputersSum = N_(
+    // TRANSLATORS: at the end of a game; {1} is the sum of the numbers left in the computer's
+    // hand.
+    "Computer's cards add up to {1}");
+inline constexpr std::string_view kSpokenHandKeys =
+    N_("P selects the next card of your hand, Enter or Space lays it.");
+inline constexpr std::string_view kSpokenGapleChoice = N_("Gaple choice");
+inline constexpr std::string_view kSpokenGapleKeys = N_(
+    // TRANSLATORS: {1} and {2} are the numbers of the two Gaple buttons, 0 to 6.
+    "Type {1} or {2} for the number both ends will show, Esc to cancel.");
+inline constexpr std::string_view kSpokenComputerLaid = N_(
+    // TRANSLATORS: announced after the computer's move; {1} and {2} are the numbers of the
+    // card it laid, {3} the banner that follows, such as "Your Turn".
+    "The computer laid {1} and {2}. {3}");
+inline constexpr std::string_view kSpokenComputerPassed = N_(
+    // TRANSLATORS: announced after the computer's pass; {1} is the banner that follows.
+    "The computer passed. {1}");
+inline constexpr std::string_view kSpokenGameOver = N_(
+    // TRANSLATORS: announced at the end of a game; {1} is "You win" or "You lose", {2} and {3}
+    // are the sums of the numbers left in the player's and the computer's hands.
+    "Game over: {1}. Your cards add up to {2}, the computer's to {3}.");
+inline constexpr std::string_view kSpokenDeadlockOver = N_(
+    // TRANSLATORS: announced at the end of a game that neither side could go on; {1} is "You
+    // win" or "You lose", {2} and {3} are the sums of the numbers left in the player's and the
+    // computer's hands.
+    "Deadlock: {1}. Your cards add up to {2}, the computer's to {3}.");
+
 // ---- Texts of the state -------------------------------------------------------------------
 
 // The words of a message, untranslated.
