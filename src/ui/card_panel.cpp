@@ -1,6 +1,7 @@
 #include "ui/card_panel.h"
 
 #include "model/layout.h"
+#include "ui/accessibility.h"
 #include "ui/card_cover.h"
 #include "ui/scaling.h"
 #include "ui/shapes.h"
@@ -50,6 +51,13 @@ void CardPanel::render(const Card& card, const CardView& view, double factor)
     m_cover->setVisible(card.coverShown);
     if (card.coverShown)
         m_cover->raise();
+}
+
+void CardPanel::setSpoken(const QString& name, access::CardKind kind, bool selected)
+{
+    m_kind = kind;
+    m_selected = selected;
+    setSpokenName(this, name);
 }
 
 void CardPanel::paintEvent(QPaintEvent*)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/accessible_texts.h"
 #include "model/game_state.h"
 #include "model/window_model.h"
 
@@ -27,6 +28,12 @@ public:
     // caller's, since a glide may be moving it.
     void render(const Card& card, const CardView& view, double factor);
 
+    // What a screen reader says of the card: its name, what kind of card it is and whether it
+    // is the keyboard's selection.
+    void setSpoken(const QString& name, access::CardKind kind, bool selected);
+    bool inPlayersHand() const { return m_kind == access::CardKind::YourCard; }
+    bool isSelected() const { return m_selected; }
+
 signals:
     void doubleClicked(int slot);
 
@@ -37,6 +44,8 @@ protected:
 private:
     int m_slot;
     double m_factor = 1.0;
+    access::CardKind m_kind = access::CardKind::YourCard;
+    bool m_selected = false;
     TextLabel* m_top;
     TextLabel* m_bottom;
     CardCover* m_cover;

@@ -1,9 +1,11 @@
 #include "ui/main_window.h"
 
 #include "computer/computer_player.h"
+#include "model/accessible_texts.h"
 #include "model/layout.h"
 #include "model/texts.h"
 #include "solver/game_position.h"
+#include "ui/accessibility.h"
 #include "ui/card_glide.h"
 #include "ui/card_panel.h"
 #include "ui/design_font.h"
@@ -18,6 +20,7 @@
 #include "ui/table_surface.h"
 #include "ui/text_label.h"
 
+#include <QAccessible>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -138,6 +141,7 @@ MainWindow::MainWindow(Storage& storage, Random& random, AppInfo app, Desktop& d
       m_homePage(QString::fromStdString(app.homePage)),
       m_glides(new CardGlides(this))
 {
+    installAccessibility();
     setObjectName(QStringLiteral("mejautama"));
     setWindowTitle(translated(texts::kMainTitle));
     setWindowIcon(gameIcon());
@@ -304,6 +308,9 @@ void MainWindow::buildTable()
     m_keyCatcher = new KeyHolderButton(QString(), m_surface);
     m_keyCatcher->setObjectName(QStringLiteral("hilang"));
     m_keyCatcher->setGeometry(toPixels(kKeyCatcher, 1.0));
+    // What the two hold the keys for, for a screen reader that lands on them.
+    m_discard->setAccessibleDescription(translated(texts::kSpokenHandKeys));
+    m_keyCatcher->setAccessibleName(translated(texts::kSpokenGapleChoice));
 
     m_tutorialHint = makeLabel(kTutorialHint.look, QStringLiteral("lblHow"),
                                translated(texts::kTutorialHint), m_surface);
@@ -427,6 +434,8 @@ void MainWindow::lookAheadFinished()
 
 void MainWindow::forwardKey(QKeyEvent* event)
 {
+    if (m_screenPanel->takeKey(event))
+        return;
     const int code = characterCode(event);
     if (code >= 0)
         deliver([this, code] { m_controller.keyPress(code); });
@@ -563,6 +572,7 @@ void MainWindow::render()
     renderStacking();
     renderSecondaryWindows();
     renderFocus();
+    renderAccessibility();
 }
 
 void MainWindow::renderMenus()
@@ -763,6 +773,47 @@ void MainWindow::renderFocus()
     } else if (QWidget* holder = focusWidget();
                holder == m_discard || holder == m_keyCatcher || holder == m_next) {
         holder->clearFocus();
+    }
+}
+
+void MainWindow::renderAccessibility()
+{
+    const GameState& state = m_controller.state();
+    const WindowModel& model = m_controller.model();
+
+    setSpokenName(m_surface, text(access::tableName(state)));
+    for (int i = 0; i < std::ssize(m_counters); ++i)
+        setSpokenName(m_counters[i], text(access::counterName(state, i)));
+    setSpokenName(m_endLabels[3], text(access::handSumName(state, Side::Player)));
+    setSpokenName(m_endLabels[4], text(access::handSumName(state, Side::Computer)));
+    setSpokenDescription(m_keyCatcher, text(access::gapleKeys(state)));
+    const int selected = access::selectedSlot(state, model);
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+        m_cards[static_cast<std::size_t>(slot)]->setSpoken(
+            text(access::cardName(state, model, slot)), access::cardKind(state, slot),
+            slot == selected);
+    }
+
+    // The banner speaks for what happened; once the game is over the result line does, as the
+    // banner is gone.
+    const QString announcement = text(access::announcement(state, model));
+    if (announcement != m_announced) {
+        m_announced = announcement;
+        TextLabel* speaker = model.endLabels.shown ? m_endLabels[5] : m_banner;
+        TextLabel* quiet = speaker == m_banner ? m_endLabels[5] : m_banner;
+        setSpokenName(quiet, QString());  // its own text again
+        setSpokenName(speaker, announcement);
+        if (!announcement.isEmpty()) {
+            QAccessibleEvent alert(speaker, QAccessible::Alert);
+            QAccessible::updateAccessibility(&alert);
+        }
+    }
+    if (selected != m_announcedSelection) {
+        m_announcedSelection = selected;
+        if (selected >= 0) {
+            QAccessibleEvent focus(m_cards[static_cast<std::size_t>(selected)], QAccessible::Focus);
+            QAccessible::updateAccessibility(&focus);
+        }
     }
 }
 

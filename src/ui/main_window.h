@@ -102,6 +102,9 @@ private:
     void renderStacking();
     void renderSecondaryWindows();
     void renderFocus();
+    // The names a screen reader reads, and the announcements of what changed since the last
+    // render: the selected card, the banner (or at the end, the result).
+    void renderAccessibility();
     void placeCard(int slot);
     QPoint infoWindowPosition() const;
     QPoint numberOnScreen(TwipPoint cardPlace, bool topNumber) const;
@@ -147,6 +150,9 @@ private:
     ReviewWindow* m_review = nullptr;
 
     CardGlides* m_glides;
+
+    QString m_announced;            // the banner's announcement last made
+    int m_announcedSelection = -1;  // the selected card last announced
 
     std::vector<QWidget*> m_stackOrder;  // back to front, as last applied
     int m_infoPlacement = 0;  // the model's placement of the information window last applied

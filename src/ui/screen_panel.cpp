@@ -7,6 +7,7 @@
 #include "ui/scaling.h"
 #include "ui/text_label.h"
 
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -35,6 +36,7 @@ ScreenPanel::ScreenPanel(QWidget* surface) : QObject(surface)
     m_scrollBar->setPageStep(1);
     m_scrollBar->setValue(kScreenSettingMax);
     m_scrollBar->setFocusPolicy(Qt::NoFocus);
+    m_scrollBar->setAccessibleName(translated(texts::kScreenControl));
     connect(m_scrollBar, &QScrollBar::valueChanged, this, &ScreenPanel::scrolled);
 
     m_ok = new QPushButton(translated(texts::kOk), surface);
@@ -47,6 +49,31 @@ ScreenPanel::ScreenPanel(QWidget* surface) : QObject(surface)
 
     for (QWidget* part : parts())
         part->hide();
+}
+
+bool ScreenPanel::takeKey(QKeyEvent* event)
+{
+    if (!m_scrollBar->isVisible())
+        return false;
+    QAbstractSlider::SliderAction action = QAbstractSlider::SliderNoAction;
+    switch (event->key()) {
+    case Qt::Key_Left:
+        action = QAbstractSlider::SliderSingleStepSub;
+        break;
+    case Qt::Key_Right:
+        action = QAbstractSlider::SliderSingleStepAdd;
+        break;
+    case Qt::Key_Home:
+        action = QAbstractSlider::SliderToMinimum;
+        break;
+    case Qt::Key_End:
+        action = QAbstractSlider::SliderToMaximum;
+        break;
+    default:
+        return false;
+    }
+    m_scrollBar->triggerAction(action);  // reported as the user's move, as a drag is
+    return true;
 }
 
 std::vector<QWidget*> ScreenPanel::parts() const

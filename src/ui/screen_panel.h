@@ -10,6 +10,7 @@
 
 #include <vector>
 
+class QKeyEvent;
 class QPushButton;
 class QScrollBar;
 class QWidget;
@@ -28,6 +29,11 @@ public:
 
     // Shown or hidden, and the scroll bar at the setting, as the model says.
     void render(const WindowModel& model);
+
+    // An arrow, Home or End key moves the scroll bar while it shows, as it would move a
+    // scroll bar with the focus: the keyboard's way to the setting, since the key holders keep
+    // the focus. False for any other key.
+    bool takeKey(QKeyEvent* event);
 
     // Its parts, back to front, for the table's stacking.
     std::vector<QWidget*> parts() const;
