@@ -115,6 +115,13 @@ void InfoWindow::render(const InfoWindowView& view, const QString& homePage)
     m_ok->setVisible(view.okShown);
 }
 
+void InfoWindow::showEvent(QShowEvent* event)
+{
+    // Opened from the keyboard or not, the button with the focus shows it, as Tab would.
+    setAttribute(Qt::WA_KeyboardFocusChange);
+    QWidget::showEvent(event);
+}
+
 void InfoWindow::closeEvent(QCloseEvent* event)
 {
     // The model decides what closing means (a pass notice closed acts as its OK).

@@ -34,6 +34,7 @@ signals:
     void closedByFrame();  // closed by its frame or Esc; it stays until the model says otherwise
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 

@@ -90,6 +90,13 @@ void StatisticsWindow::keyPressEvent(QKeyEvent* event)
     QWidget::keyPressEvent(event);
 }
 
+void StatisticsWindow::showEvent(QShowEvent* event)
+{
+    // Opened from the keyboard or not, the button with the focus shows it, as Tab would.
+    setAttribute(Qt::WA_KeyboardFocusChange);
+    QWidget::showEvent(event);
+}
+
 void StatisticsWindow::closeEvent(QCloseEvent* event)
 {
     event->ignore();
