@@ -154,6 +154,7 @@ private slots:
     void dealtTableIsNamed_data();
     void dealtTableIsNamed();
     void selectionAndBannerAreAnnouncedOnceEach();
+    void gapleChoiceIsNamedForTheKeyboard();
     void screenSettingMovesByTheArrowKeys();
 };
 
@@ -344,10 +345,67 @@ void AccessibilityTest::selectionAndBannerAreAnnouncedOnceEach()
     QVERIFY(alerts.first().name.endsWith(ui::text(game.state().statusText))
             || game.state().gameOver);
 
+    // Played on to the end: the result line, which stays when the banner goes, announces how
+    // the game went with both sums.
+    WidgetDriver driver(game);
+    for (int steps = 0; steps < 200 && !game.state().gameOver; ++steps)
+        driver.advance();
+    QVERIFY(game.state().gameOver);
+    alerts = heardOf(QAccessible::Alert);
+    QVERIFY(!alerts.isEmpty());
+    QCOMPARE(alerts.last().object, game.element("akhir(5)"));
+    const QString sums = QStringLiteral("Your cards add up to %1, the computer's to %2.")
+                             .arg(game.state().handSum.player)
+                             .arg(game.state().handSum.computer);
+    QVERIFY2(alerts.last().name.endsWith(sums), qPrintable(alerts.last().name));
+
     g_heard.clear();
     game.window.render();
     QVERIFY(g_heard.isEmpty());
     QAccessible::installUpdateHandler(nullptr);
+}
+
+// During the Gaple choice its buttons are named by the numbers they choose, and the key catcher
+// that holds the keys says which digits choose them.
+void AccessibilityTest::gapleChoiceIsNamedForTheKeyboard()
+{
+    const std::optional<Position> choice = findPosition([](const Controller& controller) {
+        return playerToMove(controller) && gapleSlot(controller.state())
+               && controller.state().cardsLeft.player > 1;
+    });
+    QVERIFY(choice);
+    TestGame game(choice->seed);
+    game.window.start();
+    replay(game, *choice);
+    QTest::mouseDClick(game.window.card(*gapleSlot(game.state())), Qt::LeftButton);
+    QVERIFY(game.model().gapleChoice.open);
+
+    const QList<Node> nodes = tree(&game.window);
+    const int* active = game.state().activeNumber.data();
+    const struct {
+        const char* name;
+        QString spoken;
+    } buttons[] = {{"kanan", QStringLiteral("Gaple  %1").arg(active[kEnd1])},
+                   {"kiri", QStringLiteral("Gaple  %1").arg(active[kEnd0])},
+                   {"canc", QStringLiteral("Cancel")}};
+    for (const auto& button : buttons) {
+        const Node* node = nodeOf(nodes, game.element(QString::fromLatin1(button.name)));
+        QVERIFY2(node, button.name);
+        QCOMPARE(node->role, QAccessible::Button);
+        QCOMPARE(node->name, button.spoken);
+    }
+    QWidget* keys = game.window.focusWidget();
+    QCOMPARE(keys->objectName(), QStringLiteral("hilang"));
+    QAccessibleInterface* catcher = QAccessible::queryAccessibleInterface(keys);
+    QCOMPARE(catcher->text(QAccessible::Name), QStringLiteral("Gaple choice"));
+    QCOMPARE(catcher->text(QAccessible::Description),
+             QStringLiteral("Type %1 or %2 for the number both ends will show, Esc to cancel.")
+                 .arg(active[kEnd1])
+                 .arg(active[kEnd0]));
+    const Node* banner = nodeOf(nodes, game.element("tanda"));
+    QVERIFY(banner);
+    QVERIFY2(banner->name.endsWith(ui::translated(texts::kGapleChooseOne)),
+             qPrintable(banner->name));
 }
 
 // The screen option panel's scroll bar never takes the focus, so the arrow keys move it from
