@@ -115,6 +115,11 @@ public:
         const auto found = m_words.find(std::string(msgid));
         return found == m_words.end() ? msgid : std::string_view(found->second);
     }
+    std::string_view translatePlural(std::string_view singular, std::string_view plural,
+                                     unsigned long n) const override
+    {
+        return n == 1 ? singular : plural;
+    }
 
 private:
     std::map<std::string, std::string> m_words{
