@@ -1,12 +1,13 @@
-// Best play: level 3's move over every computer turn of seeded games, both seats playing best
-// and the computer's solver kept from move to move as in a game; and the review of each of
-// those games, on a solver cleared first as for a new game.
+// Best play: level 3's move over every computer turn of seeded games, both seats playing best,
+// as the game plays it (found ahead by pondering), the pondering itself, and the move solved at
+// the turn; and the review of each of those games, on a solver cleared first as for a new game.
 
-#include "computer/computer_player.h"
+#include "computer/best_play.h"
 #include "computer/positions.h"
 #include "guidance/game_review.h"
 #include "model/random.h"
 #include "play/deal.h"
+#include "solver/game_position.h"
 #include "timing.h"
 
 #include <benchmark/benchmark.h>
@@ -62,49 +63,100 @@ void report(benchmark::State& bench, const char* what, const std::vector<double>
                 percentile(milliseconds, 0.99), percentile(milliseconds, 0.999), slowest);
 }
 
+// The times of one run of the games.
+struct Times {
+    std::vector<double> moves;          // level 3's move at each computer turn
+    std::vector<double> playerPonders;  // pondering each player's turn
+    std::vector<double> openingLooks;   // the computer's own first move, sought ahead
+};
+
+// Plays the games, both seats level 3, each seat with its own BestPlay for all the games as a
+// window keeps its own over New Game. With `pondering`, a worker's BestPlay ponders before each
+// computer turn as the window does (each player's turn, and the computer's opening position
+// when it moves first) and hands its moves to the computer's.
+Times playGames(bool pondering)
+{
+    Times times;
+    gameLogs().clear();
+    SeededRandom random(kSeed);
+    BestPlay computer;
+    BestPlay worker;
+    BestPlay playerSeat;
+    for (int game = 0; game < kGames; ++game) {
+        Side toMove = Side::Player;
+        GameState state = dealt(random, toMove);
+        MoveLog log;
+        log.start(state.cards);
+        bool firstTurn = true;
+        while (state.cardsInHand(Side::Player) > 0 && state.cardsInHand(Side::Computer) > 0
+               && !(state.NoMatchingCard(Side::Player) && state.NoMatchingCard(Side::Computer))) {
+            if (pondering && (toMove == Side::Player || firstTurn)) {
+                const double start = threadMilliseconds();
+                auto found = worker.ponder(solverPosition(state, toMove));
+                (toMove == Side::Player ? times.playerPonders : times.openingLooks)
+                    .push_back(threadMilliseconds() - start);
+                computer.takeFoundAhead(std::move(found));
+            }
+            firstTurn = false;
+            if (!state.NoMatchingCard(toMove)) {
+                std::optional<ComputerChoice> choice;
+                if (toMove == Side::Computer) {
+                    const double start = threadMilliseconds();
+                    choice = computer.choose(state, Side::Computer);
+                    times.moves.push_back(threadMilliseconds() - start);
+                } else {
+                    choice = playerSeat.choose(state, Side::Player);
+                }
+                const Card card = state.cards[choice->slot];
+                const int end = testing::endLaid(state, *choice);
+                log.add({toMove, false, card.topNumber, card.bottomNumber, end});
+                testing::layCard(state, choice->slot, choice->end1Requested);
+            } else {
+                log.add({toMove, true});
+            }
+            toMove = toMove == Side::Player ? Side::Computer : Side::Player;
+        }
+        gameLogs().push_back(log);
+    }
+    return times;
+}
+
+// Level 3's move as the game plays it: found ahead by pondering, which is not timed here.
 void BM_Level3Move(benchmark::State& bench)
 {
-    std::vector<double> milliseconds;
-    for (auto _ : bench) {
-        milliseconds.clear();
-        gameLogs().clear();
-        SeededRandom random(kSeed);
-        for (int game = 0; game < kGames; ++game) {
-            Side toMove = Side::Player;
-            GameState state = dealt(random, toMove);
-            MoveLog log;
-            log.start(state.cards);
-            while (
-                state.cardsInHand(Side::Player) > 0 && state.cardsInHand(Side::Computer) > 0
-                && !(state.NoMatchingCard(Side::Player) && state.NoMatchingCard(Side::Computer))) {
-                if (!state.NoMatchingCard(toMove)) {
-                    std::optional<ComputerChoice> choice;
-                    if (toMove == Side::Computer) {
-                        const double start = threadMilliseconds();
-                        choice = chooseComputerMove(state, ComputerLevel::Level3, 0.5);
-                        milliseconds.push_back(threadMilliseconds() - start);
-                    } else {
-                        choice = choosePlayerSeatMove(state, ComputerLevel::Level3, 0.5);
-                    }
-                    const Card card = state.cards[choice->slot];
-                    const int end = testing::endLaid(state, *choice);
-                    log.add({toMove, false, card.topNumber, card.bottomNumber, end});
-                    testing::layCard(state, choice->slot, choice->end1Requested);
-                } else {
-                    log.add({toMove, true});
-                }
-                toMove = toMove == Side::Player ? Side::Computer : Side::Player;
-            }
-            gameLogs().push_back(log);
-        }
-    }
-    report(bench, "level 3's move over every computer turn of 1,000 games", milliseconds);
+    Times times;
+    for (auto _ : bench)
+        times = playGames(true);
+    report(bench, "level 3's move after pondering, every computer turn of 1,000 games",
+           times.moves);
+}
+
+// The pondering itself, on the window's worker while the player thinks.
+void BM_Level3Ponder(benchmark::State& bench)
+{
+    Times times;
+    for (auto _ : bench)
+        times = playGames(true);
+    // The counters are those of the last report: the player's turns.
+    report(bench, "seeking the computer's first move when it opens, while the turn timer runs",
+           times.openingLooks);
+    report(bench, "pondering, every player's turn of 1,000 games", times.playerPonders);
+}
+
+// The move solved at the computer's turn, nothing found ahead: the figure before pondering.
+void BM_Level3MoveWithoutPondering(benchmark::State& bench)
+{
+    Times times;
+    for (auto _ : bench)
+        times = playGames(false);
+    report(bench, "level 3's move without pondering, every computer turn of 1,000 games",
+           times.moves);
 }
 
 void BM_ReviewGame(benchmark::State& bench)
 {
     if (gameLogs().empty())
-        BM_Level3Move(bench);  // the games to review
+        playGames(false);  // the games to review
     std::vector<double> milliseconds;
     Solver solver;
     std::size_t lines = 0;
@@ -125,6 +177,8 @@ void BM_ReviewGame(benchmark::State& bench)
 }  // namespace
 
 BENCHMARK(BM_Level3Move)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Level3Ponder)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Level3MoveWithoutPondering)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReviewGame)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

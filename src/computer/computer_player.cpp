@@ -1,11 +1,8 @@
 #include "computer/computer_player.h"
 
 #include "computer/analysis.h"
-#include "solver/best_move.h"
-#include "solver/game_position.h"
 
-#include <atomic>
-#include <mutex>
+#include <cassert>
 
 namespace tilvora {
 
@@ -194,59 +191,12 @@ std::optional<ComputerChoice> firstFit(SlotSet fitting, bool ascending)
     return ComputerChoice{firstSlot(fitting, ascending), false};
 }
 
-// The one move found ahead, for the position it was found for.
-struct MoveFoundAhead {
-    std::atomic<bool> any{false};  // spares the lock where nothing is ever found ahead
-    std::mutex lock;
-    SolverPosition position;
-    SolverMove move;
-};
-
-MoveFoundAhead& foundAhead()
-{
-    static MoveFoundAhead found;
-    return found;
-}
-
-// One solver a thread: its table stays warm from move to move of a game, and self-play's
-// threads each keep their own.
-Solver& threadSolver()
-{
-    thread_local Solver solver;
-    return solver;
-}
-
-bool mustPass(const SolverPosition& position)
-{
-    const MoveList moves = legalMoves(position);
-    return moves.count == 0 || moves.moves[0].isPass();
-}
-
-// Level 3: best play of the side whose slots `side` names, reading both hands.
-std::optional<ComputerChoice> bestPlay(const GameState& state, Side side)
-{
-    const SolverPosition position = solverPosition(state, side);
-    if (mustPass(position))
-        return std::nullopt;
-    std::optional<SolverMove> move;
-    MoveFoundAhead& found = foundAhead();
-    if (found.any.load(std::memory_order_acquire)) {
-        const std::lock_guard guard(found.lock);
-        if (found.position == position)
-            move = found.move;
-    }
-    if (!move)
-        move = bestMove(threadSolver(), position).move;
-    return ComputerChoice{slotHolding(state, move->card), move->end == kEnd1};
-}
-
 }  // namespace
 
 std::optional<ComputerChoice> chooseComputerMove(const GameState& state, ComputerLevel level,
                                                  double r)
 {
-    if (level == ComputerLevel::Level3)
-        return bestPlay(state, Side::Computer);  // the draw is taken but not needed
+    assert(level != ComputerLevel::Level3);
     const bool ascending = scansUpwards(r);
     if (level == ComputerLevel::Level2) {
         Level2Move move(state, ascending);
@@ -257,25 +207,10 @@ std::optional<ComputerChoice> chooseComputerMove(const GameState& state, Compute
     return firstFit(fittingSlots(state, Side::Computer), ascending);
 }
 
-void findBestPlayAhead(const GameState& state)
-{
-    const SolverPosition position = solverPosition(state, Side::Computer);
-    if (mustPass(position))
-        return;
-    const SolverMove move = bestMove(threadSolver(), position).move;
-    MoveFoundAhead& found = foundAhead();
-    const std::lock_guard guard(found.lock);
-    found.position = position;
-    found.move = move;
-    found.any.store(true, std::memory_order_release);
-}
-
 std::optional<ComputerChoice> choosePlayerSeatMove(const GameState& state, ComputerLevel level,
                                                    double r)
 {
-    // The end of a deadlock favours the computer, so best play cannot change seats.
-    if (level == ComputerLevel::Level3)
-        return bestPlay(state, Side::Player);
+    assert(level != ComputerLevel::Level3);
     // Each hand moves to the other's slots in the same order; the rules read only the cards
     // and the two active numbers.
     GameState mirrored;

@@ -1,5 +1,7 @@
 #include "engine/controller.h"
 
+#include "solver/game_position.h"
+
 #include <cassert>
 
 namespace tilvora {
@@ -28,12 +30,30 @@ double Controller::screenFactor() const
     return tilvora::screenFactor(m_game.model().screenSetting, m_game.screen());
 }
 
-bool Controller::computerMoveWorthFindingAhead() const
+std::optional<SolverPosition> Controller::positionToPonder() const
 {
     const GameState& state = m_game.state();
     const WindowModel& model = m_game.model();
-    return !m_exiting && model.computerLevel == ComputerLevel::Level3 && model.timer.running
-           && !state.gameOver && !state.NoMatchingCard(Side::Computer);
+    if (m_exiting || model.computerLevel != ComputerLevel::Level3 || state.gameOver)
+        return std::nullopt;
+    // A running timer brings the computer's turn; a computer that must pass leaves the player
+    // to move in the same position.
+    const bool computerNext = model.timer.running && !state.NoMatchingCard(Side::Computer);
+    const SolverPosition position =
+        solverPosition(state, computerNext ? Side::Computer : Side::Player);
+    if (isOver(position))
+        return std::nullopt;
+    return position;
+}
+
+void Controller::takeMovesFoundAhead(std::vector<MoveFoundAhead> moves)
+{
+    m_game.bestPlay().takeFoundAhead(std::move(moves));
+}
+
+bool Controller::hasMoveFoundAhead(const SolverPosition& position) const
+{
+    return m_game.bestPlay().foundAhead(position).has_value();
 }
 
 EventResult Controller::guard(bool mainWindowEvent) const

@@ -6,6 +6,7 @@
 // message, a main window that refuses input, an element that is not shown) and handed to the
 // subsystem that owns it.
 
+#include "computer/best_play.h"
 #include "engine/game.h"
 #include "model/game_state.h"
 #include "model/host.h"
@@ -16,6 +17,8 @@
 #include "storage/storage.h"
 
 #include <memory>
+#include <optional>
+#include <vector>
 
 namespace tilvora {
 
@@ -83,10 +86,16 @@ public:
     // F = (screen setting / 99) * 0.96 * (screen height in twips / 11520).
     double screenFactor() const;
 
-    // Whether the computer's next move is one of level 3's, due at the turn timer's next tick:
-    // a front end that must not wait may then run findBestPlayAhead(state()) on a thread of
-    // its own meanwhile.
-    bool computerMoveWorthFindingAhead() const;
+    // What level 3 may solve ahead now, for BestPlay::ponder on a thread of a front end that
+    // must not wait: the computer to move when its move is due at the turn timer's next tick,
+    // else the player to move on the player's turn. Empty when the computer does not play level
+    // 3 or the game is over.
+    std::optional<SolverPosition> positionToPonder() const;
+    // The moves that pondering found, for the computer's turns of this game: its move is then
+    // taken from them when the position is the same (the same move as solving it then).
+    void takeMovesFoundAhead(std::vector<MoveFoundAhead> moves);
+    // Whether the computer's move in `position` is among the moves taken.
+    bool hasMoveFoundAhead(const SolverPosition& position) const;
 
 private:
     EventResult guard(bool mainWindowEvent) const;  // refuse events that cannot arrive now

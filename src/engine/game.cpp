@@ -10,7 +10,7 @@ Game::Game(Host& host, Storage& storage, Random& random, ScreenMetrics screen, A
       m_effects(host, m_model),
       m_settings(storage),
       m_ending(m_state, m_model, m_effects, storage, *this),
-      m_turns(m_state, m_model, m_effects, random, m_ending, *this),
+      m_turns(m_state, m_model, m_effects, random, m_ending, m_bestPlay, *this),
       m_deal(m_state, m_model, m_effects, m_settings, random, m_screen, m_turns),
       m_playerMove(m_state, m_model, m_effects, *this),
       m_tutorial(m_state, m_model, m_effects, random, m_screen, m_deal, m_turns, m_ending),

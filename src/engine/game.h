@@ -4,6 +4,7 @@
 // other. The controller guards every event and hands it to one of them; tests set up a
 // position here and call a subsystem directly.
 
+#include "computer/best_play.h"
 #include "guidance/best_play_advice.h"
 #include "guidance/tutorial.h"
 #include "model/effects.h"
@@ -52,6 +53,8 @@ public:
     StatisticsRules& statisticsRules() { return m_statisticsRules; }
     ScreenPanelRules& screenPanelRules() { return m_screenPanelRules; }
     BestPlayAdvice& bestPlayAdvice() { return m_bestPlayAdvice; }
+    BestPlay& bestPlay() { return m_bestPlay; }
+    const BestPlay& bestPlay() const { return m_bestPlay; }
 
 private:
     // PlayerMove::Steps
@@ -68,6 +71,7 @@ private:
     WindowModel m_model;
     Effects m_effects;
     SettingsKeeper m_settings;
+    BestPlay m_bestPlay;  // level 3's, used on the thread that drives the game
 
     Ending m_ending;
     Turns m_turns;

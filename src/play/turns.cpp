@@ -8,8 +8,12 @@
 namespace tilvora {
 
 Turns::Turns(GameState& state, WindowModel& model, Effects& effects, Random& random, Ending& ending,
-             Steps& steps)
-    : Subsystem(state, model, effects), m_random(random), m_ending(ending), m_steps(steps)
+             BestPlay& bestPlay, Steps& steps)
+    : Subsystem(state, model, effects),
+      m_random(random),
+      m_ending(ending),
+      m_bestPlay(bestPlay),
+      m_steps(steps)
 {
 }
 
@@ -70,8 +74,10 @@ void Turns::komputer()
 void Turns::computerMove()
 {
     --m_state.cardsLeft.computer;
-    const double r = m_random.next();  // the move's one draw
-    const auto choice = chooseComputerMove(m_state, m_model.computerLevel, r);
+    const double r = m_random.next();  // the move's one draw, taken at level 3 too
+    const ComputerLevel level = m_model.computerLevel;
+    const auto choice = level == ComputerLevel::Level3 ? m_bestPlay.choose(m_state, Side::Computer)
+                                                       : chooseComputerMove(m_state, level, r);
     if (!choice)
         return;
     BukaCover(choice->slot);

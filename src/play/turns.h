@@ -3,6 +3,7 @@
 // The turn timer, the computer's turn, both kinds of pass and the bookkeeping after each
 // computer turn.
 
+#include "computer/best_play.h"
 #include "model/random.h"
 #include "model/subsystem.h"
 #include "play/ending.h"
@@ -22,7 +23,7 @@ public:
     };
 
     Turns(GameState& state, WindowModel& model, Effects& effects, Random& random, Ending& ending,
-          Steps& steps);
+          BestPlay& bestPlay, Steps& steps);
 
     // jam_Timer: a tick of the turn timer jam ("clock").
     void jam_Timer();
@@ -45,6 +46,7 @@ private:
 
     Random& m_random;
     Ending& m_ending;
+    BestPlay& m_bestPlay;  // level 3's moves
     Steps& m_steps;
 };
 

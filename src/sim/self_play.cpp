@@ -123,10 +123,14 @@ int SelfPlay::choosePlayersCard()
     case PlayerKind::Level1:
     case PlayerKind::Level2:
     case PlayerKind::Level3: {
-        const ComputerLevel level = m_player == PlayerKind::Level1   ? ComputerLevel::Level1
-                                    : m_player == PlayerKind::Level2 ? ComputerLevel::Level2
-                                                                     : ComputerLevel::Level3;
-        const auto choice = choosePlayerSeatMove(state, level, m_playerRandom.next());
+        const double r = m_playerRandom.next();  // taken at level 3 too
+        const auto choice =
+            m_player == PlayerKind::Level3
+                ? m_playerBestPlay.choose(state, Side::Player)
+                : choosePlayerSeatMove(state,
+                                       m_player == PlayerKind::Level1 ? ComputerLevel::Level1
+                                                                      : ComputerLevel::Level2,
+                                       r);
         if (!choice)
             return -1;
         // Only the Gaple card can be sent to either end by the player; any other card that

@@ -3,6 +3,7 @@
 // Self-play through the real controller: a host that does nothing, files kept in memory, and a
 // scripted player in the player's seat.
 
+#include "computer/best_play.h"
 #include "engine/controller.h"
 #include "sim/options.h"
 #include "solver/solver.h"
@@ -94,6 +95,7 @@ private:
     GameRandom m_random;        // the game's own generator: deal, computer, tutorial
     GameRandom m_playerRandom;  // the scripted player's draws, apart from the game's
     Controller m_controller;
+    BestPlay m_playerBestPlay;  // level 3 in the player's seat; the computer's is the game's
     bool m_started = false;
     bool m_gapleAtEnd1 = false;  // the end the player wants when the Gaple choice opens
     std::string m_error;

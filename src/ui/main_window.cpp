@@ -1,10 +1,8 @@
 #include "ui/main_window.h"
 
-#include "computer/computer_player.h"
 #include "model/accessible_texts.h"
 #include "model/layout.h"
 #include "model/texts.h"
-#include "solver/game_position.h"
 #include "ui/accessibility.h"
 #include "ui/card_glide.h"
 #include "ui/card_panel.h"
@@ -13,6 +11,7 @@
 #include "ui/info_window.h"
 #include "ui/key_holder_button.h"
 #include "ui/next_button.h"
+#include "ui/ponder_worker.h"
 #include "ui/review_window.h"
 #include "ui/scaling.h"
 #include "ui/screen_panel.h"
@@ -161,10 +160,9 @@ MainWindow::MainWindow(Storage& storage, Random& random, AppInfo app, Desktop& d
 MainWindow::~MainWindow()
 {
     m_host.stopTimer();
-    // A search under way ends within a deal's solving time; its queued answer dies with the
-    // window.
-    if (m_lookAhead.joinable())
-        m_lookAhead.join();
+    // A search under way ends within one position's solving time; an answer already queued
+    // dies with the window.
+    m_ponderer.reset();
 }
 
 void MainWindow::start()
@@ -176,7 +174,7 @@ void MainWindow::start()
     showMaximized();
     render();
     m_controller.start();
-    lookAhead();
+    ponder();
     render();
 }
 
@@ -391,41 +389,65 @@ void MainWindow::deliver(Call&& call)
     // Any other event drops a held tick: the timer, if it still runs, fires again.
     m_tickHeld = false;
     call();
-    lookAhead();
+    ponder();
     render();
 }
 
 void MainWindow::turnTimerFired()
 {
-    if (m_lookAheadRunning) {
-        m_tickHeld = true;
-        return;
+    if (m_pondering) {
+        const auto due = m_controller.positionToPonder();
+        if (due && due->toMove == Side::Computer && pondersInto(*m_pondering, *due)) {
+            m_tickHeld = true;
+            return;
+        }
     }
     deliver([this] { m_controller.tick(); });
 }
 
-void MainWindow::lookAhead()
+void MainWindow::ponder()
 {
-    if (m_quitting || m_lookAheadRunning || !m_controller.computerMoveWorthFindingAhead())
+    if (m_quitting)
         return;
-    const GameState& state = m_controller.state();
-    const SolverPosition position = solverPosition(state, Side::Computer);
-    if (m_lookedAhead == position)
+    const auto wanted = m_controller.positionToPonder();
+    if (!wanted) {
+        stopPondering();
         return;
-    m_lookedAhead = position;
-    m_lookAheadRunning = true;
-    if (m_lookAhead.joinable())
-        m_lookAhead.join();  // already finished: its answer has been delivered
-    m_lookAhead = std::jthread([this, state] {
-        findBestPlayAhead(state);
-        QMetaObject::invokeMethod(
-            this, [this] { lookAheadFinished(); }, Qt::QueuedConnection);
-    });
+    }
+    if ((m_pondering && pondersInto(*m_pondering, *wanted))
+        || (m_pondered && pondersInto(*m_pondered, *wanted)))
+        return;  // under way, or found already
+    if (!m_ponderer) {
+        // The worker's answer comes back to the window's thread, where the controller lives.
+        m_ponderer = std::make_unique<PonderWorker>(
+            [this](std::uint64_t job, std::vector<MoveFoundAhead> moves) {
+                QMetaObject::invokeMethod(
+                    this,
+                    [this, job, moves = std::move(moves)]() mutable {
+                        ponderingFinished(job, std::move(moves));
+                    },
+                    Qt::QueuedConnection);
+            });
+    }
+    m_pondering = wanted;
+    m_ponderJob = m_ponderer->ponder(*wanted);
 }
 
-void MainWindow::lookAheadFinished()
+void MainWindow::stopPondering()
 {
-    m_lookAheadRunning = false;
+    if (m_ponderer)
+        m_ponderer->cancel();
+    m_pondering.reset();
+    m_pondered.reset();
+}
+
+void MainWindow::ponderingFinished(std::uint64_t job, std::vector<MoveFoundAhead> moves)
+{
+    if (!m_pondering || job != m_ponderJob)
+        return;  // stopped or replaced: found for another position
+    m_controller.takeMovesFoundAhead(std::move(moves));
+    m_pondered = m_pondering;
+    m_pondering.reset();
     if (m_tickHeld && !m_quitting) {
         m_tickHeld = false;
         turnTimerFired();
@@ -492,6 +514,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
 void MainWindow::closeForQuit()
 {
     m_quitting = true;
+    stopPondering();
     m_glides->stop();
     if (m_info)
         m_info->hide();

@@ -12,9 +12,10 @@
 
 #include <QMainWindow>
 #include <array>
+#include <cstdint>
+#include <memory>
 #include <optional>
 #include <string_view>
-#include <thread>
 #include <vector>
 
 class QAction;
@@ -28,6 +29,7 @@ class CardPanel;
 class InfoWindow;
 class KeyHolderButton;
 class NextButton;
+class PonderWorker;
 class ScreenPanel;
 class StatisticsWindow;
 class ReviewWindow;
@@ -69,8 +71,8 @@ public:
     void renderNow() override { render(); }
     void turnTimerFired() override;
     ReviewWindow* reviewWindow() const { return m_review; }
-    // Level 3's move is being sought off the window's thread.
-    bool seekingMove() const { return m_lookAheadRunning; }
+    // Level 3 is pondering off the window's thread.
+    bool seekingMove() const { return m_pondering.has_value(); }
     QPoint pointerTarget(const PointerAim& aim) override;
     void glideCard(int slot, const std::vector<TwipPoint>& path) override;
     void closeForQuit() override;
@@ -91,10 +93,12 @@ private:
     template <typename Call>
     void deliver(Call&& call);
     void forwardKey(QKeyEvent* event);
-    // Level 3's move found on a thread of its own while the turn timer runs, so that the
-    // window never waits for the solver; a tick that comes first is held until it is found.
-    void lookAhead();
-    void lookAheadFinished();
+    // Level 3's moves found on the worker while the player thinks or the turn timer runs, so
+    // that the window never waits for the solver; a tick that comes before the computer's move
+    // is found is held until it is.
+    void ponder();
+    void stopPondering();
+    void ponderingFinished(std::uint64_t job, std::vector<MoveFoundAhead> moves);
 
     void renderMenus();
     void renderTable();
@@ -159,10 +163,11 @@ private:
     bool m_quitting = false;
     bool m_inCloseEvent = false;
 
-    std::jthread m_lookAhead;
-    bool m_lookAheadRunning = false;
-    bool m_tickHeld = false;                      // the timer fired while the move was sought
-    std::optional<SolverPosition> m_lookedAhead;  // the position last sought
+    std::unique_ptr<PonderWorker> m_ponderer;   // made when level 3 first ponders
+    std::optional<SolverPosition> m_pondering;  // the position of the job under way
+    std::uint64_t m_ponderJob = 0;              // its number
+    std::optional<SolverPosition> m_pondered;   // the position whose moves the controller holds
+    bool m_tickHeld = false;                    // the timer fired while the move was sought
 };
 
 }  // namespace tilvora::ui

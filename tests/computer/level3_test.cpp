@@ -1,7 +1,7 @@
 // Level 3 against a solver of its own: a winning card whenever one exists, else the card that
 // leaves the player the fewest winning answers, the same card every time.
 
-#include "computer/computer_player.h"
+#include "computer/best_play.h"
 #include "computer/positions.h"
 #include "solver/best_move.h"
 #include "solver/game_position.h"
@@ -36,6 +36,7 @@ TEST(Level3Test, laysAWinningCardWhenThereIsOneElseTheHardestForThePlayer)
 {
     std::mt19937_64 rng(20261218);
     Solver solver;
+    BestPlay bestPlay;
     int checked = 0;
     int won = 0;
     for (int i = 0; i < 3000; ++i) {
@@ -43,7 +44,7 @@ TEST(Level3Test, laysAWinningCardWhenThereIsOneElseTheHardestForThePlayer)
         if (!state)
             continue;
         const SolverPosition position = solverPosition(*state, Side::Computer);
-        const auto choice = chooseComputerMove(*state, ComputerLevel::Level3, 0.5);
+        const auto choice = bestPlay.choose(*state, Side::Computer);
         ASSERT_TRUE(choice.has_value());
         ASSERT_EQ(ownerOf(choice->slot), Side::Computer);
         ASSERT_TRUE(state->cards[choice->slot].inHand());
@@ -63,8 +64,8 @@ TEST(Level3Test, laysAWinningCardWhenThereIsOneElseTheHardestForThePlayer)
         } else {
             EXPECT_EQ(winningAnswers(solver, after), fewest);
         }
-        // The draw has no say: the same position gives the same card.
-        const auto again = chooseComputerMove(*state, ComputerLevel::Level3, 0.01);
+        // What the table has learnt has no say: the same position gives the same card.
+        const auto again = bestPlay.choose(*state, Side::Computer);
         ASSERT_TRUE(again.has_value());
         EXPECT_EQ(moveOf(*state, *again), move);
         ++checked;
@@ -81,7 +82,7 @@ TEST(Level3Test, breaksTiesByTheSolversOrder)
     // The computer holds 0-2 and 0-1, the player 5-5 and 6-6, both ends at 0: the player can
     // never answer, so every card wins; 0-2 lies in the lower slot but 0-1 comes first.
     const GameState state = buildPosition({"5-5 6-6", "0-2 0-1", "", 0, 0});
-    const auto choice = chooseComputerMove(state, ComputerLevel::Level3, 0.9);
+    const auto choice = BestPlay().choose(state, Side::Computer);
     ASSERT_TRUE(choice.has_value());
     EXPECT_EQ(choice->slot, kComputerSlots.first + 1);  // 0-1 comes before 0-2
     EXPECT_FALSE(choice->end1Requested);
@@ -93,13 +94,14 @@ TEST(Level3Test, playsThePlayersSeatToo)
 {
     std::mt19937_64 rng(7);
     Solver solver;
+    BestPlay bestPlay;
     int checked = 0;
     for (int i = 0; i < 500; ++i) {
         auto state = randomComputerTurn(rng, static_cast<int>(rng() % 20));
         if (!state || state->NoMatchingCard(Side::Player))
             continue;
         const SolverPosition position = solverPosition(*state, Side::Player);
-        const auto choice = choosePlayerSeatMove(*state, ComputerLevel::Level3, 0.5);
+        const auto choice = bestPlay.choose(*state, Side::Player);
         ASSERT_TRUE(choice.has_value());
         ASSERT_EQ(ownerOf(choice->slot), Side::Player);
         const SolverPosition after = afterMove(position, moveOf(*state, *choice));

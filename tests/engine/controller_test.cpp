@@ -1,6 +1,7 @@
 // Whole games through the controller's events, as a player who always lays the first card
 // that fits.
 
+#include "computer/best_play.h"
 #include "engine/controller.h"
 #include "storage/results.h"
 #include "support/fakes.h"
@@ -72,6 +73,80 @@ TEST(WholeGames, sameSeedPlaysTheSameGame)
 {
     EXPECT_EQ(playOneGame(17, 2, 1).events, playOneGame(17, 2, 1).events);
     EXPECT_EQ(playOneGame(17, 2, 1).counts, playOneGame(17, 2, 1).counts);
+}
+
+// A front end that ponders what the controller names, on a BestPlay of its own, and hands the
+// moves back plays the same games as one that never ponders: over New Game and a change of level
+// mid-game, and every computer move at level 3 is then one found ahead. At levels 1 and 2 there
+// is nothing to ponder.
+TEST(Pondering, changesNoGameAndFindsEveryLevel3MoveAhead)
+{
+    struct Table {
+        RecordingHost host;
+        MemoryStorage storage;
+        SeededRandom random;
+        Controller controller;
+        explicit Table(std::uint64_t seed)
+            : random(seed), controller(host, storage, random, ScreenMetrics{}, AppInfo{})
+        {
+            storage.settings = "1/3/99\r\n";
+        }
+    };
+    for (std::uint64_t seed : {4, 9, 16}) {
+        Table pondered(seed);
+        Table plain(seed);
+        BestPlay worker;
+        int foundAhead = 0;
+        const auto step = [](Controller& controller) {
+            const GameState& s = controller.state();
+            const WindowModel& m = controller.model();
+            if (m.infoWindow.okShown)
+                controller.clickPassOk();
+            else if (m.timer.running)
+                controller.tick();
+            else if (m.gapleChoice.open)
+                controller.clickRight();
+            else if (const auto slot = testing::firstFittingSlot(s))
+                controller.doubleClick(*slot);
+        };
+        pondered.controller.start();
+        plain.controller.start();
+        for (int game = 0; game < 3; ++game) {
+            const bool levelChange = game == 1;
+            for (int events = 0; !pondered.controller.state().gameOver && events < 500; ++events) {
+                if (levelChange && events == 6) {
+                    for (Table* table : {&pondered, &plain})
+                        table->controller.menu(MenuCommand::ComputerLevel1);
+                }
+                if (levelChange && events == 12) {
+                    for (Table* table : {&pondered, &plain})
+                        table->controller.menu(MenuCommand::ComputerLevel3);
+                }
+                const auto ahead = pondered.controller.positionToPonder();
+                const bool level3 =
+                    pondered.controller.model().computerLevel == ComputerLevel::Level3;
+                EXPECT_EQ(ahead.has_value(), level3 && !pondered.controller.state().gameOver);
+                if (ahead)
+                    pondered.controller.takeMovesFoundAhead(worker.ponder(*ahead));
+                if (ahead && ahead->toMove == Side::Computer) {
+                    EXPECT_TRUE(pondered.controller.hasMoveFoundAhead(*ahead));
+                    ++foundAhead;
+                }
+                step(pondered.controller);
+                step(plain.controller);
+                for (int slot = 0; slot < kSlotCount; ++slot)
+                    ASSERT_EQ(pondered.controller.state().cards[slot].inHand(),
+                              plain.controller.state().cards[slot].inHand())
+                        << "seed " << seed << " game " << game << " event " << events;
+            }
+            ASSERT_TRUE(pondered.controller.state().gameOver);
+            EXPECT_EQ(int(pondered.controller.state().outcome),
+                      int(plain.controller.state().outcome));
+            for (Table* table : {&pondered, &plain})
+                table->controller.menu(MenuCommand::NewGame);
+        }
+        EXPECT_GT(foundAhead, 10);
+    }
 }
 
 }  // namespace

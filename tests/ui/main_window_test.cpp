@@ -13,6 +13,7 @@
 #include "ui/text_label.h"
 
 #include <array>
+#include <memory>
 #include <optional>
 
 #include <QAction>
@@ -147,6 +148,8 @@ private slots:
     void inputWhileAMessageBoxIsOpenIsHeldBack();
     void levelTwoShowsEachLaidComputerCardFaceUp();
     void levelThreeSeeksItsMoveOffTheWindowThread();
+    void stoppingWhilePonderingEndsCleanly_data();
+    void stoppingWhilePonderingEndsCleanly();
     void reviewWindowListsTheLastGameAndScrolls();
     void shortcutsDoWhatTheirEntriesDo_data();
     void shortcutsDoWhatTheirEntriesDo();
@@ -867,9 +870,10 @@ void MainWindowTest::levelTwoShowsEachLaidComputerCardFaceUp()
     QVERIFY(laidSeen >= 2);
 }
 
-// At computer level 3 the window seeks the computer's move on a thread of its own while the
-// turn timer runs and holds a tick that comes first; the games are the same as the bare
-// controller's, which finds every move itself.
+// At computer level 3 the window ponders on a worker while the player thinks (and seeks the
+// computer's own move while the turn timer runs), holding a tick that comes first; every move of
+// the computer is then one found ahead, and the games are the same as the bare controller's,
+// which finds every move itself.
 void MainWindowTest::levelThreeSeeksItsMoveOffTheWindowThread()
 {
     for (const std::uint64_t seed : {3, 8, 21}) {
@@ -882,20 +886,77 @@ void MainWindowTest::levelThreeSeeksItsMoveOffTheWindowThread()
 
         WidgetDriver driver(game);
         bool sought = false;
+        int foundAhead = 0;
         for (int step = 0; step < 300 && !game.state().gameOver; ++step) {
             driver.advance();
             sought = sought || game.window.seekingMove();
             QTRY_VERIFY(!game.window.seekingMove());
+            if (const auto due = game.window.controller().positionToPonder();
+                due && due->toMove == Side::Computer) {
+                QVERIFY2(game.window.controller().hasMoveFoundAhead(*due),
+                         qPrintable(QStringLiteral("seed %1 step %2").arg(seed).arg(step)));
+                ++foundAhead;
+            }
             bare.advance();
             QCOMPARE(game.state().cardsLeft.computer, bare.controller().state().cardsLeft.computer);
             QCOMPARE(game.state().cardsLeft.player, bare.controller().state().cardsLeft.player);
         }
         QVERIFY(game.state().gameOver);
         QVERIFY(sought);
+        QVERIFY(foundAhead >= 3);
         QCOMPARE(int(game.state().outcome), int(bare.controller().state().outcome));
         for (int slot = 0; slot < kSlotCount; ++slot)
             QCOMPARE(game.state().cards[slot].inHand(),
                      bare.controller().state().cards[slot].inHand());
+    }
+}
+
+// What ends or changes the game while level 3 ponders stops the worker cleanly: New Game and a
+// change of level leave a game that plays to its end, closing the window (by its frame or
+// "&Exit") or destroying it neither hangs nor lets a late answer run anything.
+void MainWindowTest::stoppingWhilePonderingEndsCleanly_data()
+{
+    QTest::addColumn<QString>("stop");
+    for (const char* stop : {"rg", "cl1", "cl2", "close", "exit", "destroy"})
+        QTest::newRow(stop) << QString::fromLatin1(stop);
+}
+
+void MainWindowTest::stoppingWhilePonderingEndsCleanly()
+{
+    QFETCH(QString, stop);
+    for (const std::uint64_t seed : {2, 5}) {
+        auto game = std::make_unique<TestGame>(seed);
+        game->window.start();
+        action(*game, "cl3")->trigger();
+        // Pondering has been handed to the worker; its answer needs the event loop.
+        QVERIFY(game->window.seekingMove());
+
+        if (stop == QLatin1String("destroy")) {
+            game.reset();
+            continue;
+        }
+        if (stop == QLatin1String("close") || stop == QLatin1String("exit")) {
+            if (stop == QLatin1String("close"))
+                game->window.close();
+            else
+                action(*game, "exit")->trigger();
+            QVERIFY(!game->window.isVisible());
+            QVERIFY(!game->window.seekingMove());
+            const PerSide<int> cardsLeft = game->state().cardsLeft;
+            QTest::qWait(100);  // time for a late answer to arrive, and be dropped
+            QCOMPARE(game->desktop.quits, 1);
+            QVERIFY(game->state().cardsLeft == cardsLeft);
+            QVERIFY(!game->window.seekingMove());
+            continue;
+        }
+        action(*game, stop.toLatin1().constData())->trigger();
+        QCOMPARE(game->window.seekingMove(), stop == QLatin1String("rg"));
+        WidgetDriver driver(*game);
+        for (int step = 0; step < 300 && !game->state().gameOver; ++step) {
+            driver.advance();
+            QTRY_VERIFY(!game->window.seekingMove());
+        }
+        QVERIFY(game->state().gameOver);
     }
 }
 
