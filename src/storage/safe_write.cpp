@@ -306,7 +306,7 @@ std::optional<std::string> replaceFile(const fs::path& file, const Rewrite& rewr
     }
     if (!reason && !writeAll(out.get(), rewrite.before))
         reason = errnoText(errno);
-    else if (rewrite.keepTo > rewrite.keepFrom && source >= 0)
+    if (!reason && rewrite.keepTo > rewrite.keepFrom && source >= 0)
         reason = copyRange(source, rewrite.keepFrom, rewrite.keepTo, out.get());
     if (!reason && !writeAll(out.get(), rewrite.after))
         reason = errnoText(errno);
