@@ -40,13 +40,14 @@ int main(int argc, char* argv[])
     tilvora::language::followEnvironment();
     const tilvora::language::GettextCatalogue catalogue(tilvora::language::localeDir());
     tilvora::useCatalogue(&catalogue);
+    const tilvora::AppInfo app{tilvora::kHomePage, tilvora::kCreditLine};
     // --help and --version answer without a display, as a terminal user expects.
     switch (tilvora::app::earlyAnswer(args)) {
     case tilvora::app::EarlyAnswer::Help:
         std::cout << tilvora::app::helpText() << std::flush;
         return tilvora::app::kExitOk;
     case tilvora::app::EarlyAnswer::Version:
-        std::cout << tilvora::app::versionText(tilvora::kCreditLine) << std::flush;
+        std::cout << tilvora::app::versionText(tilvora::creditLine(app)) << std::flush;
         return tilvora::app::kExitOk;
     case tilvora::app::EarlyAnswer::None:
         break;
@@ -82,8 +83,7 @@ int main(int argc, char* argv[])
     tilvora::FileStorage storage(tilvora::resolveDataPaths());
     tilvora::SeededRandom random;
     tilvora::ui::SystemDesktop desktop;
-    tilvora::ui::MainWindow window(
-        storage, random, tilvora::AppInfo{tilvora::kHomePage, tilvora::kCreditLine}, desktop);
+    tilvora::ui::MainWindow window(storage, random, app, desktop);
     window.start();
     return application.exec();
 }

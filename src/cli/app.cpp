@@ -39,7 +39,7 @@ int runCli(const std::vector<std::string>& args, std::istream& in, std::ostream&
         return flushed(out, err, kExitOk);
     }
     if (options.versionRequested) {
-        out << "tilvora-cli " << kVersion << '\n' << app.creditLine << '\n';
+        out << "tilvora-cli " << kVersion << '\n' << creditLine(app) << '\n';
         return flushed(out, err, kExitOk);
     }
 

@@ -1,5 +1,7 @@
 #include "model/setup.h"
 
+#include "model/texts.h"
+
 #include <algorithm>
 #include <cctype>
 
@@ -28,6 +30,13 @@ bool isWebAddress(const std::string& address)
         const auto u = static_cast<unsigned char>(c);
         return u <= 0x20 || u == 0x7F;
     });
+}
+
+std::string creditLine(const AppInfo& app)
+{
+    if (!app.creditLine.empty())
+        return app.creditLine;
+    return std::string(texts::tr(texts::kDefaultCreditLine));
 }
 
 }  // namespace tilvora

@@ -17,8 +17,11 @@ struct ScreenMetrics {
 // Settings of the build.
 struct AppInfo {
     std::string homePage;
-    std::string creditLine;
+    std::string creditLine;  // empty for the game's own, which speaks the player's language
 };
+
+// The credit line the About window and --version show: the build's, or else the game's own.
+std::string creditLine(const AppInfo& app);
 
 // F = (screen setting / 99) * 0.96 * (screen height in twips / 11520): a design value v is
 // shown at v * F / 15 pixels.

@@ -20,6 +20,9 @@ inline constexpr std::string_view kMessageTitle = N_("Tilvora");  // every messa
 inline constexpr std::string_view kAboutTitle = N_("About this program");
 inline constexpr std::string_view kTipsTitle = N_("Tips of Game");  // the tips and the pass notice
 inline constexpr std::string_view kStatisticsTitle = N_("Game Statistics");
+// The About window's heading, unless the build sets a credit line of its own.
+inline constexpr std::string_view kDefaultCreditLine =
+    N_("Tilvora 1.0 - gaple for one player, by the Tilvora developers");
 
 // ---- Menus --------------------------------------------------------------------------------
 

@@ -28,7 +28,7 @@ void InfoWindowRules::ShowAbout()
     window.shown = true;
     window.mode = InfoMode::About;
     window.bodyShown = false;
-    window.heading = m_app.creditLine;
+    window.heading = creditLine(m_app);
     window.title = texts::tr(texts::kAboutTitle);
     window.okShown = false;
 }

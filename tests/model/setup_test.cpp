@@ -2,6 +2,8 @@
 
 #include "model/setup.h"
 
+#include "model/catalogue.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -42,6 +44,34 @@ TEST(ScreenFactor, followsTheSettingAndTheScreenHeight)
     EXPECT_DOUBLE_EQ(screenFactor(99, ScreenMetrics{}), 0.96);
     EXPECT_DOUBLE_EQ(screenFactor(70, ScreenMetrics{}), 70 / 99.0 * 0.96);
     EXPECT_DOUBLE_EQ(screenFactor(99, ScreenMetrics{1080 * 15.0, 15}), 0.96 * 1080 / 768);
+}
+
+// The build's credit line is shown as it is set; without one the game's own speaks the
+// player's language.
+TEST(CreditLine, isTheBuildsOrElseTheGamesOwnTranslated)
+{
+    class OneLine : public Catalogue {
+    public:
+        std::string_view translate(std::string_view msgid) const override
+        {
+            return msgid == "Tilvora 1.0 - gaple for one player, by the Tilvora developers"
+                       ? "Tilvora 1.0 - gaple untuk satu pemain"
+                       : msgid;
+        }
+        std::string_view translatePlural(std::string_view singular, std::string_view plural,
+                                         unsigned long n) const override
+        {
+            return n == 1 ? singular : plural;
+        }
+    } indonesian;
+
+    EXPECT_EQ(creditLine(AppInfo{"", "A distributor's build"}), "A distributor's build");
+    EXPECT_EQ(creditLine(AppInfo{}),
+              "Tilvora 1.0 - gaple for one player, by the Tilvora developers");
+    useCatalogue(&indonesian);
+    EXPECT_EQ(creditLine(AppInfo{}), "Tilvora 1.0 - gaple untuk satu pemain");
+    EXPECT_EQ(creditLine(AppInfo{"", "A distributor's build"}), "A distributor's build");
+    useCatalogue(nullptr);
 }
 
 }  // namespace

@@ -126,7 +126,8 @@ void measureInto(QMap<QString, Fit>& fits, const QString& shown, const QList<QWi
 // Element and text number to its fit, for every text that the windows show.
 QMap<QString, Fit> measureWindows()
 {
-    TestGame game(3, kTestApp, kDesignScreen);
+    // The game's own credit line, which a translation has to fit into the About box.
+    TestGame game(3, AppInfo{kTestApp.homePage, ""}, kDesignScreen);
     game.window.start();
 
     QMap<QString, Fit> fits;
