@@ -34,7 +34,11 @@ constexpr std::string_view kTemporaryMark = ".tmp-";
 // ".NAME.tmp-": the start of the name of every temporary file of NAME.
 std::string temporaryPrefix(const fs::path& target)
 {
-    return "." + target.filename().string() + std::string(kTemporaryMark);
+    // Appended in steps: GCC 12 warns of an overlap that cannot happen in "." + name.
+    std::string prefix = ".";
+    prefix += target.filename().string();
+    prefix += kTemporaryMark;
+    return prefix;
 }
 
 // Beside the target, named after it and the writer's pid, so that a later start can tell
