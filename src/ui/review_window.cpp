@@ -15,10 +15,6 @@
 
 namespace tilvora::ui {
 
-namespace {
-
-}  // namespace
-
 ReviewWindow::ReviewWindow(QWidget* parent) : QWidget(parent, kToolWindowFlags)
 {
     using namespace layout;
