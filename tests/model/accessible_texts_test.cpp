@@ -3,6 +3,7 @@
 // words with the numbers where the translation puts them.
 
 #include "model/accessible_texts.h"
+#include "support/fake_catalogue.h"
 #include "support/table_fixture.h"
 
 #include <map>
@@ -108,31 +109,17 @@ TEST_F(AccessibleTextsTest, theBannerAnnouncesWhatTheComputerDidAndHowTheGameEnd
 }
 
 // A catalogue of the new words, with the numbers in another order.
-class SpokenWords : public Catalogue {
-public:
-    std::string_view translate(std::string_view msgid) const override
-    {
-        const auto found = m_words.find(std::string(msgid));
-        return found == m_words.end() ? msgid : std::string_view(found->second);
-    }
-    std::string_view translatePlural(std::string_view singular, std::string_view plural,
-                                     unsigned long n) const override
-    {
-        return n == 1 ? singular : plural;
-    }
-
-private:
-    std::map<std::string, std::string> m_words{
-        {"Your card {1} and {2}", "Kartu Anda {2}/{1}"},
-        {"Table, the active numbers are {1} and {2}", "Meja {2} {1}"},
-        {"The computer laid {1} and {2}. {3}", "{3} ({1}-{2})"},
-        {"Your Turn", "Giliran Anda"},
-    };
-};
+testing::FakeCatalogue spokenWords()
+{
+    return testing::FakeCatalogue({{"Your card {1} and {2}", "Kartu Anda {2}/{1}"},
+                                   {"Table, the active numbers are {1} and {2}", "Meja {2} {1}"},
+                                   {"The computer laid {1} and {2}. {3}", "{3} ({1}-{2})"},
+                                   {"Your Turn", "Giliran Anda"}});
+}
 
 TEST_F(AccessibleTextsTest, theWordsAreTheCataloguesWithTheNumbersWhereItPutsThem)
 {
-    const SpokenWords words;
+    const testing::FakeCatalogue words = spokenWords();
     useCatalogue(&words);
     arrange({{0, 4}, {6, 2}}, {{4, 6}, {1, 1}, {2, 3}}, 0, 1);
     EXPECT_EQ(access::cardName(state(), model(), 0), "Kartu Anda 4/0");

@@ -5,6 +5,7 @@
 #include "model/catalogue.h"
 #include "model/texts.h"
 #include "model/tips.h"
+#include "support/fake_catalogue.h"
 
 #include <gtest/gtest.h>
 
@@ -41,57 +42,37 @@ INSTANTIATE_TEST_SUITE_P(Patterns, Formatting,
                                            FormatRow{"openAtTheEnd", "x{2", "x{2"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// A catalogue of a few ids; every other id is its own translation. Its language has three
-// forms of a counted text, as some have: for 1, for 2, and for any other count.
-class FewWords : public Catalogue {
-public:
-    std::string_view translate(std::string_view msgid) const override
-    {
-        const auto found = m_words.find(std::string(msgid));
-        return found == m_words.end() ? msgid : std::string_view(found->second);
-    }
-
-    std::string_view translatePlural(std::string_view singular, std::string_view plural,
-                                     unsigned long n) const override
-    {
-        const auto found = m_counted.find(std::string(singular));
-        if (found == m_counted.end())
-            return n == 1 ? singular : plural;
-        return found->second[n == 1 ? 0 : n == 2 ? 1 : 2];
-    }
-
-private:
-    std::map<std::string, std::vector<std::string>> m_counted{
-        {"With best play you win: lay {1} at {2}; {3} of your {4} fitting card wins.",
-         {"Satu: {4}/{3} {2} {1}", "Dua: {4}/{3} {2} {1}", "Banyak: {4}/{3} {2} {1}"}},
-        {"With best play the computer wins: {1} at {2} leaves it the fewest winning answers, and "
-         "none of your {3} fitting card wins.",
-         {"K1 {3}", "K2 {3}", "K* {3} ({1} {2})"}},
-    };
-    std::map<std::string, std::string> m_words{
-        {"Tips for this situation:", "Tips:"},
-        {"The active numbers now are {1} and {2}.", "Kini {2}, lalu {1}."},
-        {"Your Turn. Click Next", "Giliranmu. Klik Lanjut"},
-        {"Gaple  {1}", "{1} gaple"},
-        {"You lose", "Kalah"},
-        {"{1}%", "{1} %"},
-        {"Right/Top", "Kanan"},
-        {"you win", "kamu"},
-        {"the computer wins", "komputer"},
-        {"{1}. Computer laid {2} at {3}: {4} before, {5} after.", "[{5}<{4}] {3}:{2} #{1}"},
-        {"{1}. You laid {2} at {3}: {4} before, {5} after. A mistake: {6} at {7} would have "
-         "kept the win.",
-         "#{1} {7}/{6} {5}<{4} {3}/{2}"},
-        {"{1}. You passed: {2} before, {3} after.", "#{1} lewat, {3} setelah {2}"},
-    };
-};
+// A few ids of another language; the counted ones in its three forms.
+testing::FakeCatalogue fewWords()
+{
+    return testing::FakeCatalogue(
+        {{"Tips for this situation:", "Tips:"},
+         {"The active numbers now are {1} and {2}.", "Kini {2}, lalu {1}."},
+         {"Your Turn. Click Next", "Giliranmu. Klik Lanjut"},
+         {"Gaple  {1}", "{1} gaple"},
+         {"You lose", "Kalah"},
+         {"{1}%", "{1} %"},
+         {"Right/Top", "Kanan"},
+         {"you win", "kamu"},
+         {"the computer wins", "komputer"},
+         {"{1}. Computer laid {2} at {3}: {4} before, {5} after.", "[{5}<{4}] {3}:{2} #{1}"},
+         {"{1}. You laid {2} at {3}: {4} before, {5} after. A mistake: {6} at {7} would have "
+          "kept the win.",
+          "#{1} {7}/{6} {5}<{4} {3}/{2}"},
+         {"{1}. You passed: {2} before, {3} after.", "#{1} lewat, {3} setelah {2}"}},
+        {{"With best play you win: lay {1} at {2}; {3} of your {4} fitting card wins.",
+          {"Satu: {4}/{3} {2} {1}", "Dua: {4}/{3} {2} {1}", "Banyak: {4}/{3} {2} {1}"}},
+         {"With best play the computer wins: {1} at {2} leaves it the fewest winning answers, and "
+          "none of your {3} fitting card wins.",
+          {"K1 {3}", "K2 {3}", "K* {3} ({1} {2})"}}});
+}
 
 class WithCatalogue : public ::testing::Test {
 protected:
     void SetUp() override { useCatalogue(&m_catalogue); }
     void TearDown() override { useCatalogue(nullptr); }
 
-    FewWords m_catalogue;
+    testing::FakeCatalogue m_catalogue = fewWords();
 };
 
 // The texts that the rules write come from the catalogue, numbers where it puts them.

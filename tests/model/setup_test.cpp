@@ -2,10 +2,11 @@
 
 #include "model/setup.h"
 
-#include "model/catalogue.h"
+#include "support/fake_catalogue.h"
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 
 namespace tilvora {
@@ -50,20 +51,9 @@ TEST(ScreenFactor, followsTheSettingAndTheScreenHeight)
 // player's language.
 TEST(CreditLine, isTheBuildsOrElseTheGamesOwnTranslated)
 {
-    class OneLine : public Catalogue {
-    public:
-        std::string_view translate(std::string_view msgid) const override
-        {
-            return msgid == "Tilvora 1.0 - gaple for one player, by the Tilvora developers"
-                       ? "Tilvora 1.0 - gaple untuk satu pemain"
-                       : msgid;
-        }
-        std::string_view translatePlural(std::string_view singular, std::string_view plural,
-                                         unsigned long n) const override
-        {
-            return n == 1 ? singular : plural;
-        }
-    } indonesian;
+    const testing::FakeCatalogue indonesian(std::map<std::string, std::string>{
+        {"Tilvora 1.0 - gaple for one player, by the Tilvora developers",
+         "Tilvora 1.0 - gaple untuk satu pemain"}});
 
     EXPECT_EQ(creditLine(AppInfo{"", "A distributor's build"}), "A distributor's build");
     EXPECT_EQ(creditLine(AppInfo{}),
