@@ -13,6 +13,8 @@ namespace tilvora::ui {
 
 namespace {
 
+constexpr char kAnnouncer[] = "tilvoraAnnouncer";
+
 class LabelAccessible : public QAccessibleWidget {
 public:
     explicit LabelAccessible(TextLabel* label, QAccessible::Role role)
@@ -20,6 +22,12 @@ public:
     {
         if (role == QAccessible::Link)
             addControllingSignal(QStringLiteral("clicked()"));
+    }
+
+    QAccessible::Role role() const override
+    {
+        return widget()->property(kAnnouncer).toBool() ? QAccessible::Notification
+                                                       : QAccessibleWidget::role();
     }
 
     QString text(QAccessible::Text kind) const override
@@ -115,6 +123,24 @@ void setSpokenDescription(QWidget* widget, const QString& description)
 {
     if (widget->accessibleDescription() != description)
         widget->setAccessibleDescription(description);
+}
+
+void makeAnnouncer(QWidget* label)
+{
+    label->setProperty(kAnnouncer, true);
+}
+
+void announce(QWidget* announcer, const QString& words)
+{
+    setSpokenName(announcer, words);
+    if (words.isEmpty())
+        return;
+    QAccessibleEvent alert(announcer, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
+    // Qt 6.4 passes no alert on to AT-SPI, and it has no announcement of its own; a screen
+    // reader there speaks a notification when it shows, so the announcer shows again.
+    QAccessibleEvent shown(announcer, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shown);
 }
 
 void installAccessibility()

@@ -279,6 +279,7 @@ void MainWindow::buildTable()
 
     m_banner = makeLabel(kBanner.look, QStringLiteral("tanda"), QString(), m_surface);
     m_banner->hide();
+    makeAnnouncer(m_banner);
     const std::string_view endTexts[std::size(kEndLabel)] = {texts::kDeadlock,    texts::kYouHave,
                                                              texts::kComputerHas, texts::kNoCount,
                                                              texts::kNoCount,     texts::kDeadlock};
@@ -287,6 +288,7 @@ void MainWindow::buildTable()
                                    translated(endTexts[i]), m_surface);
         m_endLabels[i]->hide();
     }
+    makeAnnouncer(m_endLabels[5]);
 
     m_right = makeButton(QStringLiteral("kanan"), translated(texts::kRightTop), m_surface);
     m_left = makeButton(QStringLiteral("kiri"), translated(texts::kLeftBottom), m_surface);
@@ -825,11 +827,7 @@ void MainWindow::renderAccessibility()
         TextLabel* speaker = model.endLabels.shown ? m_endLabels[5] : m_banner;
         TextLabel* quiet = speaker == m_banner ? m_endLabels[5] : m_banner;
         setSpokenName(quiet, QString());  // its own text again
-        setSpokenName(speaker, announcement);
-        if (!announcement.isEmpty()) {
-            QAccessibleEvent alert(speaker, QAccessible::Alert);
-            QAccessible::updateAccessibility(&alert);
-        }
+        announce(speaker, announcement);
     }
     if (selected != m_announcedSelection) {
         m_announcedSelection = selected;

@@ -108,6 +108,7 @@ void record(QAccessibleEvent* event)
     case QAccessible::Focus:
     case QAccessible::Alert:
     case QAccessible::NameChanged:
+    case QAccessible::ObjectShow:
         break;
     default:
         return;
@@ -125,6 +126,19 @@ QList<Heard> heardOf(QAccessible::Event type)
             found.append(heard);
     }
     return found;
+}
+
+// Each alert is followed by its announcer's showing again, which is what AT-SPI passes on.
+bool eachAlertShowsAgain()
+{
+    for (int i = 0; i < g_heard.size(); ++i) {
+        if (g_heard[i].type != QAccessible::Alert)
+            continue;
+        if (i + 1 == g_heard.size() || g_heard[i + 1].type != QAccessible::ObjectShow
+            || g_heard[i + 1].object != g_heard[i].object || g_heard[i + 1].name != g_heard[i].name)
+            return false;
+    }
+    return true;
 }
 
 // The catalogue of the build's Indonesian, for as long as it lives.
@@ -227,7 +241,7 @@ void AccessibilityTest::dealtTableIsNamed()
     QCOMPARE(labelNode("sisa(0)")->name, words.computersLeft.arg(state.cardsLeft.computer));
     QCOMPARE(labelNode("sisa(3)")->name, words.yourPasses.arg(0));
     QVERIFY(labelNode("tanda"));
-    QCOMPARE(labelNode("tanda")->role, QAccessible::StaticText);
+    QVERIFY(labelNode("tanda")->role == QAccessible::Notification);
     const LoggedMove& reply =
         state.moveLog.moves[static_cast<std::size_t>(state.moveLog.count - 1)];
     QCOMPARE(reply.side, Side::Computer);  // the computer opened the game and the player answers
@@ -255,8 +269,9 @@ void AccessibilityTest::dealtTableIsNamed()
 }
 
 // P moves the selection: each newly selected card is announced by a focus event that names it
-// as selected. The player's card and the computer's reply each change the banner, which alerts
-// with its words; a render that changes nothing announces nothing.
+// as selected. The player's card and the computer's reply each change the banner, a
+// notification, which alerts with its words and shows again; a render that changes nothing
+// announces nothing.
 void AccessibilityTest::selectionAndBannerAreAnnouncedOnceEach()
 {
     // Qt passes events on only while a screen reader's bus is there: the offscreen platform has
@@ -328,6 +343,7 @@ void AccessibilityTest::selectionAndBannerAreAnnouncedOnceEach()
     QCOMPARE(alerts.size(), 1);
     QCOMPARE(alerts.first().object, game.element("tanda"));
     QCOMPARE(alerts.first().name, QStringLiteral("Computer's Turn"));
+    QVERIFY(eachAlertShowsAgain());
     QVERIFY(heardOf(QAccessible::Focus).isEmpty());
 
     g_heard.clear();
@@ -358,6 +374,7 @@ void AccessibilityTest::selectionAndBannerAreAnnouncedOnceEach()
                              .arg(game.state().handSum.player)
                              .arg(game.state().handSum.computer);
     QVERIFY2(alerts.last().name.endsWith(sums), qPrintable(alerts.last().name));
+    QVERIFY(eachAlertShowsAgain());
 
     g_heard.clear();
     game.window.render();
