@@ -105,8 +105,9 @@ std::string announcement(const GameState& state, const WindowModel& model)
     }
     if (!model.bannerShown || state.statusText.empty())
         return {};
+    // The Gaple choice answers the player's own card: the computer's move was told already.
     const MoveLog& log = state.moveLog;
-    if (log.started && log.count > 0) {
+    if (log.started && log.count > 0 && !model.gapleChoice.open) {
         const LoggedMove& last = log.moves[static_cast<std::size_t>(log.count - 1)];
         if (last.side == Side::Computer && last.pass)
             return spoken(texts::kSpokenComputerPassed, {state.statusText});

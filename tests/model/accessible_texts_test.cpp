@@ -78,14 +78,19 @@ TEST_F(AccessibleTextsTest, countersAndTheTableSayTheirNumbers)
 }
 
 // The banner's announcement names the computer's card, its pass, and at the end the result
-// with both sums.
+// with both sums; the Gaple choice, which answers the player's card, tells the computer's no
+// second time.
 TEST_F(AccessibleTextsTest, theBannerAnnouncesWhatTheComputerDidAndHowTheGameEnded)
 {
-    arrange({{0, 4}, {6, 2}}, {{4, 6}, {1, 1}, {2, 3}}, 0, 0);
+    arrange({{0, 4}, {6, 0}, {5, 5}}, {{4, 6}, {1, 1}, {2, 3}}, 0, 0);
     controller.doubleClick(0);
     EXPECT_EQ(access::announcement(state(), model()), "Computer's Turn");
     controller.tick();  // 4-6 on the open 4
     EXPECT_EQ(access::announcement(state(), model()), "The computer laid 4 and 6. Your Turn");
+    controller.doubleClick(1);  // 6-0 on 6 and 0 leaves both ends alike: the player's doing
+    ASSERT_TRUE(model().gapleChoice.open);
+    ASSERT_FALSE(state().statusText.empty());
+    EXPECT_EQ(access::announcement(state(), model()), state().statusText);
 
     arrange({{3, 4}}, {{5, 6}, {1, 1}}, 3, 2);  // the computer has nothing for 3 and 2
     state().keyboardSlot = kNoSelection;
