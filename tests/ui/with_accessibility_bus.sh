@@ -10,7 +10,13 @@ for tool in xvfb-run dbus-run-session; do
 done
 [ -x "$launcher" ] || { echo "skipped: $launcher is missing (at-spi2-core)" >&2; exit 77; }
 
-exec dbus-run-session -- bash -c '
+# The bus launcher puts its socket in XDG_RUNTIME_DIR (else in ~/.cache): one of its own, so
+# that two runs side by side do not take each other's bus.
+XDG_RUNTIME_DIR=$(mktemp -d "${TMPDIR:-/tmp}/tilvora-a11y.XXXXXX") || exit 1
+export XDG_RUNTIME_DIR
+trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
+
+dbus-run-session -- bash -c '
     "$0" --launch-immediately >/dev/null 2>&1 &
     bus=$!
     trap "kill $bus 2>/dev/null" EXIT
