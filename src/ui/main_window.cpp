@@ -659,7 +659,9 @@ void MainWindow::renderTable()
         button->setVisible(choice.open);
 
     m_discard->setVisible(model.discardShown);
-    m_keyCatcher->setVisible(true);
+    // Only while it holds the keys: shown at other times Qt would hand it the focus once the
+    // Discard button goes, and a screen reader would speak of a Gaple choice that is not there.
+    m_keyCatcher->setVisible(choice.open || model.focus == Focus::Hilang);
 
     const bool tutorial = state.tutorial.tutorialOn;
     for (QWidget* control :

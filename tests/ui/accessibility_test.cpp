@@ -181,7 +181,8 @@ void AccessibilityTest::dealtTableIsNamed_data()
 
 // The dealt table at player level 2: the player's cards are buttons named by their numbers,
 // the computer's covered cards pictures that keep their numbers to themselves, the counters,
-// the table's active numbers and the banner are named; no shown node is nameless.
+// the table's active numbers and the banner are named; no shown node is nameless, and the key
+// catcher of the Gaple choice is not there.
 void AccessibilityTest::dealtTableIsNamed()
 {
     QFETCH(bool, indonesian);
@@ -249,6 +250,7 @@ void AccessibilityTest::dealtTableIsNamed()
                                            .arg(reply.bottomNumber)
                                            .arg(ui::text(state.statusText)));
     QCOMPARE(labelNode("Label7(1)")->name, ui::translated(texts::kYourCards));
+    QVERIFY(!labelNode("hilang"));  // no Gaple choice is open
     const Node* table = nodeOf(nodes, game.window.centralWidget());
     QVERIFY(table);
     QCOMPARE(table->name,
@@ -375,6 +377,9 @@ void AccessibilityTest::selectionAndBannerAreAnnouncedOnceEach()
                              .arg(game.state().handSum.computer);
     QVERIFY2(alerts.last().name.endsWith(sums), qPrintable(alerts.last().name));
     QVERIFY(eachAlertShowsAgain());
+    // The Discard button has gone; the key catcher, with no choice to catch keys for, does not
+    // take the focus in its place.
+    QVERIFY(!game.element("hilang")->isVisible());
 
     g_heard.clear();
     game.window.render();
