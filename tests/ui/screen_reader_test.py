@@ -48,7 +48,7 @@ def wait_for(what, found):
     end = time.monotonic() + TIMEOUT
     while time.monotonic() < end:
         result = found()
-        if result:
+        if result is not None:  # an object is no less found for having no children
             return result
         pump(0.1)
     sys.exit(f"FAIL: {what} did not come within {TIMEOUT:.0f} s")
@@ -58,7 +58,7 @@ def nodes(node):
     yield node
     for i in range(node.get_child_count()):
         child = node.get_child_at_index(i)
-        if child:
+        if child is not None:
             yield from nodes(child)
 
 
@@ -70,7 +70,7 @@ def game_application(process):
     desktop = Atspi.get_desktop(0)
     for i in range(desktop.get_child_count()):
         application = desktop.get_child_at_index(i)
-        if application and application.get_process_id() == process.pid:
+        if application is not None and application.get_process_id() == process.pid:
             return application
     return None
 
@@ -99,18 +99,17 @@ def find(application, role, pattern):
 def message_ok(application):
     """The OK of a message box that is open, if one is."""
     for window in (application.get_child_at_index(i) for i in range(application.get_child_count())):
-        if window and window.get_role_name() == "alert":
+        if window is not None and window.get_role_name() == "alert":
             return find(window, "push button", "OK")
     return None
 
 
-def play_to_your_turn(application):
+def play_to_your_turn(application, start=0):
     """Answers the deal's message, and those of any pass, until the banner says "Your Turn"."""
-    start = 0
     end = time.monotonic() + TIMEOUT
     while time.monotonic() < end:
         ok = message_ok(application)
-        if ok:
+        if ok is not None:
             press(ok)
         if heard_since(start, "object:state-changed:showing", "notification",
                        r"(The computer (laid \d and \d|passed)\. )?Your Turn"):
@@ -153,14 +152,26 @@ def run(listener, home):
             sys.exit(f"FAIL: two cards share a name: {cards} and {others}")
         print(f"{len(cards)} cards of the hand and {len(others)} others reach the bus by name")
 
-        # Best Move selects a card: the screen reader hears it as the new focus.
-        start = len(heard)
+        # Best Move selects a card: the screen reader hears it as the new focus. A best card
+        # that makes both ends alike opens the Gaple choice instead: answered, and on.
         best = next(n for n in nodes(application)
                     if n.get_role_name() == "menu item" and n.get_name() == "Best Move")
-        press(best)
-        selected = wait_for("the selected card's focus", lambda: heard_since(
-            start, "object:state-changed:focused", "push button",
-            r"Your card \d and \d, selected"))
+        def selection_or_choice():
+            return heard_since(start, "object:state-changed:focused", "push button",
+                               r"Your card \d and \d, selected") or find(
+                application, "push button", r"Gaple +\d")
+
+        for _ in range(3):
+            start = len(heard)
+            press(best)
+            selected = wait_for("the selected card's focus or the Gaple choice",
+                                selection_or_choice)
+            if isinstance(selected, str):
+                break
+            press(selected)
+            play_to_your_turn(application, start)
+        else:
+            sys.exit("FAIL: Best Move opened the Gaple choice three times running")
         print(f"focus: {selected}")
 
         # Laid: the banner hands the turn over, and the computer's reply is told with it.
@@ -171,7 +182,7 @@ def run(listener, home):
 
         def reply():
             choice = find(application, "push button", r"Gaple +\d")
-            if choice:  # the card makes both ends alike: either number will do
+            if choice is not None:  # the card makes both ends alike: either number will do
                 press(choice)
             return heard_since(start, "object:state-changed:showing", "notification",
                                r"The computer (laid \d and \d|passed)\. .+")
