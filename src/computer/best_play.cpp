@@ -42,7 +42,7 @@ bool pondersInto(const SolverPosition& pondered, const SolverPosition& wanted)
 BestPlay::BestPlay() = default;
 BestPlay::~BestPlay() = default;
 
-SolverMove BestPlay::solve(const SolverPosition& position)
+Solver& BestPlay::solverFor(const SolverPosition& position)
 {
     if (!m_solver)
         m_solver = std::make_unique<Solver>();
@@ -51,7 +51,7 @@ SolverMove BestPlay::solve(const SolverPosition& position)
         m_solver->clear();
         m_dealHands = position.hands;
     }
-    return bestMove(*m_solver, position).move;
+    return *m_solver;
 }
 
 std::optional<ComputerChoice> BestPlay::choose(const GameState& state, Side side)
@@ -60,7 +60,7 @@ std::optional<ComputerChoice> BestPlay::choose(const GameState& state, Side side
     if (mustPass(position))
         return std::nullopt;
     const std::optional<SolverMove> found = foundAhead(position);
-    const SolverMove move = found ? *found : solve(position);
+    const SolverMove move = found ? *found : bestMove(solverFor(position), position).move;
     return ComputerChoice{slotHolding(state, move.card), move.end == kEnd1};
 }
 
@@ -75,7 +75,7 @@ std::vector<MoveFoundAhead> BestPlay::ponder(const SolverPosition& position, std
             return f.position == faced;
         });
         if (!known && !mustPass(faced))
-            found.push_back({faced, solve(faced)});
+            found.push_back({faced, bestMove(solverFor(faced), faced).move});
     };
     if (position.toMove == Side::Computer) {
         findAt(position);

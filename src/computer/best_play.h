@@ -53,9 +53,11 @@ public:
     // The move found ahead for `position`, if any.
     std::optional<SolverMove> foundAhead(const SolverPosition& position) const;
 
-private:
-    SolverMove solve(const SolverPosition& position);
+    // The solver, its table kept for `position`'s deal: other questions on the positions of
+    // this game (Best Move's) find there what pondering learnt.
+    Solver& solverFor(const SolverPosition& position);
 
+private:
     // Made at the first search: a game at levels 1 and 2, or one pondered throughout, never
     // needs it.
     std::unique_ptr<Solver> m_solver;

@@ -56,6 +56,44 @@ bool Controller::hasMoveFoundAhead(const SolverPosition& position) const
     return m_game.bestPlay().foundAhead(position).has_value();
 }
 
+std::optional<SolverPosition> Controller::positionToAdvise() const
+{
+    if (m_exiting)
+        return std::nullopt;
+    return m_game.bestPlayAdvice().positionToAdvise();
+}
+
+std::optional<MoveLog> Controller::gameToReview() const
+{
+    if (m_exiting)
+        return std::nullopt;
+    return m_game.bestPlayAdvice().gameToReview();
+}
+
+void Controller::takeBestMoveFoundAhead(BestMoveFoundAhead found)
+{
+    m_game.bestPlayAdvice().takeBestMoveFoundAhead(std::move(found));
+}
+
+void Controller::takeReviewFoundAhead(ReviewFoundAhead found)
+{
+    m_game.bestPlayAdvice().takeReviewFoundAhead(std::move(found));
+}
+
+bool Controller::searchesNow(MenuCommand command) const
+{
+    if (guard(true).ignored)
+        return false;
+    switch (command) {
+    case MenuCommand::BestMove:
+        return positionToAdvise().has_value();
+    case MenuCommand::Review:
+        return gameToReview().has_value();
+    default:
+        return false;  // level 3's own move is held back by the turn timer instead
+    }
+}
+
 EventResult Controller::guard(bool mainWindowEvent) const
 {
     if (m_exiting)

@@ -97,6 +97,18 @@ public:
     // Whether the computer's move in `position` is among the moves taken.
     bool hasMoveFoundAhead(const SolverPosition& position) const;
 
+    // What Best Move and the review would solve if asked now, for a front end to find off
+    // its window's thread: Best Move's position on the player's turn, the game the review
+    // shows. Empty for what needs no search or is found already.
+    std::optional<SolverPosition> positionToAdvise() const;
+    std::optional<MoveLog> gameToReview() const;
+    // Answers so found. Each is used only for the position or game it answers, and shows
+    // what solving it then would.
+    void takeBestMoveFoundAhead(BestMoveFoundAhead found);
+    void takeReviewFoundAhead(ReviewFoundAhead found);
+    // Whether menu(command) would search on the caller's thread now.
+    bool searchesNow(MenuCommand command) const;
+
 private:
     EventResult guard(bool mainWindowEvent) const;  // refuse events that cannot arrive now
     // Run `step` for an event on an element, unless the event cannot arrive now or the

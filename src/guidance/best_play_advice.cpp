@@ -1,15 +1,30 @@
 #include "guidance/best_play_advice.h"
 
-#include "guidance/game_review.h"
 #include "model/layout.h"
 #include "model/texts.h"
 #include "model/tips.h"
-#include "solver/best_move.h"
 #include "solver/game_position.h"
 
 #include <bit>
 
 namespace tilvora {
+
+BestMoveAdvice adviseBestMove(Solver& solver, const SolverPosition& position)
+{
+    BestMoveAdvice advice;
+    advice.best = bestMove(solver, position);
+    const Solution solution = solver.solve(position);  // kept in the table: no search again
+    CardSet fitting = 0;
+    CardSet winning = 0;
+    for (const MoveOutcome& outcome : solution.outcomes()) {
+        fitting |= cardBit(outcome.move.card);
+        if (outcome.winner == position.toMove)
+            winning |= cardBit(outcome.move.card);
+    }
+    advice.winningCards = std::popcount(winning);
+    advice.fittingCards = std::popcount(fitting);
+    return advice;
+}
 
 BestPlayAdvice::BestPlayAdvice(GameState& state, WindowModel& model, Effects& effects,
                                PlayerMove& playerMove)
@@ -41,35 +56,37 @@ void BestPlayAdvice::showBestMove()
         return;
     }
     const SolverPosition position = solverPosition(m_state, Side::Player);
-    const BestMove best = bestMove(solver(), position);
-    const Solution solution = solver().solve(position);  // kept in the table: no search again
-    CardSet fitting = 0;
-    CardSet winning = 0;
-    for (const MoveOutcome& outcome : solution.outcomes()) {
-        fitting |= cardBit(outcome.move.card);
-        if (outcome.winner == Side::Player)
-            winning |= cardBit(outcome.move.card);
-    }
+    const BestMoveAdvice advice = m_bestMoveAhead && m_bestMoveAhead->position == position
+                                      ? m_bestMoveAhead->advice
+                                      : adviseBestMove(solver(), position);
+    const BestMove& best = advice.best;
     const CardNumbers numbers = cardNumbers(best.move.card);
     window.showTips(InfoMode::Tips,
                     tips::bestMoveTip(best.winner == Side::Player, numbers.low, numbers.high,
-                                      best.move.end, std::popcount(winning),
-                                      std::popcount(fitting)));
+                                      best.move.end, advice.winningCards, advice.fittingCards));
     // While the Gaple choice is open its card waits for an end: the advice only speaks.
     if (!m_model.gapleChoice.open)
         m_playerMove.selectCard(slotHolding(m_state, best.move.card));
 }
 
-void BestPlayAdvice::showReview()
+const MoveLog& BestPlayAdvice::reviewedGame() const
 {
     const bool justEnded = m_state.gameOver && m_state.outcome != Outcome::None
                            && m_state.outcome != Outcome::Abandoned;
-    const MoveLog& log = justEnded ? m_state.moveLog : m_state.lastEndedGame;
+    return justEnded ? m_state.moveLog : m_state.lastEndedGame;
+}
+
+void BestPlayAdvice::showReview()
+{
+    const MoveLog& log = reviewedGame();
     ReviewView& review = m_model.review;
     review.shown = true;
     review.lines.clear();
-    if (log.started)
-        review.lines = reviewLines(reviewGame(solver(), log));
+    if (log.started) {
+        review.lines = m_reviewAhead && sameGame(m_reviewAhead->game, log)
+                           ? reviewLines(m_reviewAhead->moves)
+                           : reviewLines(reviewGame(solver(), log));
+    }
     if (review.lines.empty())
         review.lines.emplace_back(texts::tr(texts::kReviewNoGame));
 }
@@ -77,6 +94,34 @@ void BestPlayAdvice::showReview()
 void BestPlayAdvice::closeReview()
 {
     m_model.review = ReviewView{};
+}
+
+std::optional<SolverPosition> BestPlayAdvice::positionToAdvise() const
+{
+    if (!playersTurn())
+        return std::nullopt;
+    const SolverPosition position = solverPosition(m_state, Side::Player);
+    if (m_bestMoveAhead && m_bestMoveAhead->position == position)
+        return std::nullopt;
+    return position;
+}
+
+std::optional<MoveLog> BestPlayAdvice::gameToReview() const
+{
+    const MoveLog& log = reviewedGame();
+    if (!log.started || (m_reviewAhead && sameGame(m_reviewAhead->game, log)))
+        return std::nullopt;
+    return log;
+}
+
+void BestPlayAdvice::takeBestMoveFoundAhead(BestMoveFoundAhead found)
+{
+    m_bestMoveAhead = std::move(found);
+}
+
+void BestPlayAdvice::takeReviewFoundAhead(ReviewFoundAhead found)
+{
+    m_reviewAhead = std::move(found);
 }
 
 }  // namespace tilvora

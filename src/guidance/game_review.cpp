@@ -2,6 +2,8 @@
 
 #include "model/texts.h"
 
+#include <algorithm>
+
 namespace tilvora {
 
 namespace {
@@ -22,6 +24,13 @@ std::string cardWords(int low, int high)
 }
 
 }  // namespace
+
+bool sameGame(const MoveLog& a, const MoveLog& b)
+{
+    // Past its count a log keeps what an earlier game left there.
+    return a.started == b.started && a.count == b.count && a.opening == b.opening
+           && std::equal(a.moves.begin(), a.moves.begin() + a.count, b.moves.begin());
+}
 
 std::vector<ReviewedMove> reviewGame(Solver& solver, const MoveLog& log)
 {

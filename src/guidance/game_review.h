@@ -20,6 +20,15 @@ struct ReviewedMove {
     std::optional<SolverMove> keeper;  // with a mistake: the first move that keeps the win
 };
 
+// The review of one game, found off the window's thread, with the game it answers.
+struct ReviewFoundAhead {
+    MoveLog game;
+    std::vector<ReviewedMove> moves;
+};
+
+// Whether two logs hold the same game: the same opening and the same moves.
+bool sameGame(const MoveLog& a, const MoveLog& b);
+
 // The log's moves replayed from its opening, as far as they are legal there.
 std::vector<ReviewedMove> reviewGame(Solver& solver, const MoveLog& log);
 

@@ -21,6 +21,8 @@ struct Card {
     bool isDouble() const { return topNumber == bottomNumber; }
     bool carries(int number) const { return topNumber == number || bottomNumber == number; }
     bool inHand() const { return cardState == CardState::InHand; }
+
+    friend bool operator==(const Card&, const Card&) = default;
 };
 
 // The how-to-play tutorial's flags and its pointer glide, in pointer units.
@@ -51,6 +53,8 @@ struct LoggedMove {
     int topNumber = 0;  // the card's numbers, as it lay in the hand
     int bottomNumber = 0;
     int end = kEnd0;
+
+    friend bool operator==(const LoggedMove&, const LoggedMove&) = default;
 };
 
 // The moves of one game from its opening, for the review after it: the cards as the opening

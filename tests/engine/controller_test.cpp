@@ -3,6 +3,9 @@
 
 #include "computer/best_play.h"
 #include "engine/controller.h"
+#include "guidance/best_play_advice.h"
+#include "guidance/game_review.h"
+#include "solver/game_position.h"
 #include "storage/results.h"
 #include "support/fakes.h"
 #include "support/first_fit.h"
@@ -146,6 +149,132 @@ TEST(Pondering, changesNoGameAndFindsEveryLevel3MoveAhead)
                 table->controller.menu(MenuCommand::NewGame);
         }
         EXPECT_GT(foundAhead, 10);
+    }
+}
+
+// Best Move's answers and the reviews found ahead, as the window's worker finds them (Best Move's
+// on the table that pondered the same position at level 3, reviews on a table of their own),
+// show what solving then shows, at levels 1 and 3 over three games with New Game between. An
+// answer kept for another position or game is never shown: each such answer here is made
+// unmistakable (more winning cards than fitting ones, a review of the game before).
+TEST(AnswersFoundAhead, showWhatSolvingThenShowsAndNeverAnotherPositionsOrGames)
+{
+    struct Table {
+        RecordingHost host;
+        MemoryStorage storage;
+        SeededRandom random;
+        Controller controller;
+        Table(std::uint64_t seed, int level)
+            : random(seed), controller(host, storage, random, ScreenMetrics{}, AppInfo{})
+        {
+            storage.settings = "1/" + std::to_string(level) + "/99\r\n";
+        }
+    };
+    const auto step = [](Controller& controller) {
+        const WindowModel& m = controller.model();
+        if (m.infoWindow.okShown)
+            controller.clickPassOk();
+        else if (m.timer.running)
+            controller.tick();
+        else if (m.gapleChoice.open)
+            controller.clickRight();
+        else if (const auto slot = testing::firstFittingSlot(controller.state()))
+            controller.doubleClick(*slot);
+    };
+    for (const int level : {1, 3}) {
+        for (const std::uint64_t seed : {5, 12}) {
+            const std::string where =
+                "level " + std::to_string(level) + " seed " + std::to_string(seed);
+            Table ahead(seed, level);
+            Table plain(seed, level);
+            BestPlay worker;
+            Solver reviewSolver;
+            std::optional<SolverPosition> lastAdvised;
+            std::optional<ReviewFoundAhead> lastReview;
+            int advised = 0;
+            int stale = 0;
+            int turns = 0;  // the player's turns asked with a stale answer or not
+            ahead.controller.start();
+            plain.controller.start();
+            const auto askBoth = [&](MenuCommand command) {
+                ahead.controller.menu(command);
+                plain.controller.menu(command);
+                EXPECT_EQ(ahead.controller.model().infoWindow.body,
+                          plain.controller.model().infoWindow.body)
+                    << where;
+                EXPECT_EQ(ahead.controller.state().keyboardSlot,
+                          plain.controller.state().keyboardSlot)
+                    << where;
+                EXPECT_EQ(ahead.controller.model().review.lines,
+                          plain.controller.model().review.lines)
+                    << where;
+            };
+            for (int game = 0; game < 3; ++game) {
+                Controller& c = ahead.controller;
+                for (int events = 0; !c.state().gameOver && events < 500; ++events) {
+                    const std::optional<SolverPosition> position = c.positionToAdvise();
+                    if (position && lastAdvised && ++turns % 2 == 0) {
+                        BestMoveFoundAhead found{*lastAdvised, {}};
+                        found.advice.winningCards = 99;
+                        c.takeBestMoveFoundAhead(found);
+                        EXPECT_TRUE(c.searchesNow(MenuCommand::BestMove)) << where;
+                        ++stale;
+                    } else if (position) {
+                        if (level == 3)
+                            worker.takeFoundAhead(worker.ponder(*position));
+                        const BestMoveFoundAhead found{
+                            *position, adviseBestMove(worker.solverFor(*position), *position)};
+                        Solver cold;
+                        const BestMoveAdvice onTheSpot = adviseBestMove(cold, *position);
+                        EXPECT_EQ(found.advice.best.move, onTheSpot.best.move) << where;
+                        EXPECT_EQ(found.advice.best.winner, onTheSpot.best.winner) << where;
+                        EXPECT_EQ(found.advice.winningCards, onTheSpot.winningCards) << where;
+                        EXPECT_EQ(found.advice.fittingCards, onTheSpot.fittingCards) << where;
+                        c.takeBestMoveFoundAhead(found);
+                        EXPECT_FALSE(c.positionToAdvise().has_value()) << where;
+                        EXPECT_FALSE(c.searchesNow(MenuCommand::BestMove)) << where;
+                        lastAdvised = position;
+                        ++advised;
+                    }
+                    if (position)
+                        askBoth(MenuCommand::BestMove);
+                    step(c);
+                    step(plain.controller);
+                    for (int slot = 0; slot < kSlotCount; ++slot)
+                        ASSERT_EQ(c.state().cards[slot].inHand(),
+                                  plain.controller.state().cards[slot].inHand())
+                            << where << " game " << game << " event " << events;
+                }
+                ASSERT_TRUE(c.state().gameOver) << where;
+                // First the review of the game before (kept, and stale now), then this one's.
+                const std::optional<MoveLog> log = c.gameToReview();
+                ASSERT_TRUE(log.has_value()) << where;
+                if (lastReview) {
+                    c.takeReviewFoundAhead(*lastReview);
+                    EXPECT_TRUE(c.searchesNow(MenuCommand::Review)) << where;
+                    askBoth(MenuCommand::Review);
+                    ++stale;
+                }
+                ReviewFoundAhead found{*log, reviewGame(reviewSolver, *log)};
+                Solver cold;
+                EXPECT_EQ(reviewLines(found.moves), reviewLines(reviewGame(cold, *log)));
+                c.takeReviewFoundAhead(found);
+                EXPECT_FALSE(c.searchesNow(MenuCommand::Review)) << where;
+                askBoth(MenuCommand::Review);
+                lastReview = found;
+                for (Table* table : {&ahead, &plain}) {
+                    table->controller.closeReview();
+                    table->controller.menu(MenuCommand::NewGame);
+                }
+                // The review now shows the game just ended, still found ahead.
+                EXPECT_FALSE(c.gameToReview().has_value()) << where;
+                askBoth(MenuCommand::Review);
+                for (Table* table : {&ahead, &plain})
+                    table->controller.closeReview();
+            }
+            EXPECT_GT(advised, 5) << where;
+            EXPECT_GT(stale, 5) << where;
+        }
     }
 }
 
