@@ -11,7 +11,6 @@
 #include "ui/info_window.h"
 #include "ui/key_holder_button.h"
 #include "ui/next_button.h"
-#include "ui/ponder_worker.h"
 #include "ui/review_window.h"
 #include "ui/scaling.h"
 #include "ui/screen_panel.h"
@@ -29,6 +28,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QToolTip>
+#include <tuple>
 
 namespace tilvora::ui {
 
@@ -162,7 +162,7 @@ MainWindow::~MainWindow()
     m_host.stopTimer();
     // A search under way ends within one position's solving time; an answer already queued
     // dies with the window.
-    m_ponderer.reset();
+    m_worker.reset();
 }
 
 void MainWindow::start()
@@ -174,7 +174,7 @@ void MainWindow::start()
     showMaximized();
     render();
     m_controller.start();
-    ponder();
+    searchAhead();
     render();
 }
 
@@ -221,8 +221,21 @@ void MainWindow::buildMenus()
     menuEntry(help, texts::kMenuTips, MenuCommand::Tips, "tips");
     menuEntry(help, texts::kMenuHomepage, MenuCommand::Homepage, "go");
     m_helpScreen = menuEntry(help, texts::kMenuScreen, MenuCommand::HelpScreen, "helpscr");
-    menuEntry(help, texts::kMenuBestMove, MenuCommand::BestMove, "bestmove");
-    menuEntry(help, texts::kMenuReview, MenuCommand::Review, "review");
+    for (const auto& [caption, command, name] :
+         {std::tuple(texts::kMenuBestMove, MenuCommand::BestMove, "bestmove"),
+          std::tuple(texts::kMenuReview, MenuCommand::Review, "review")}) {
+        QAction* entry = help->addAction(translated(caption));
+        entry->setObjectName(QString::fromLatin1(name));
+        connect(entry, &QAction::triggered, this,
+                [this, command = command] { askSolver(command); });
+    }
+    // The player is on the way to Best Move or the review: the worker sets out first.
+    connect(help, &QMenu::aboutToShow, this, [this] {
+        if (m_quitting)
+            return;
+        m_adviceAsked = true;
+        searchAhead();
+    });
 
     // Two commands on the menu bar itself.
     m_screen = bar->addAction(translated(texts::kMenuScreen));
@@ -388,18 +401,34 @@ void MainWindow::deliver(Call&& call)
 {
     if (m_quitting)
         return;
-    // Any other event drops a held tick: the timer, if it still runs, fires again.
+    // Any other event drops a held tick: the timer, if it still runs, fires again. It drops a
+    // held entry too: its answer was for a moment that has passed.
     m_tickHeld = false;
+    m_adviceAsked = false;
+    m_heldCommand.reset();
     call();
-    ponder();
+    searchAhead();
     render();
+}
+
+void MainWindow::askSolver(MenuCommand command)
+{
+    if (m_quitting)
+        return;
+    if (!m_controller.searchesNow(command)) {
+        deliver([this, command] { m_controller.menu(command); });
+        return;
+    }
+    m_adviceAsked = true;
+    m_heldCommand = command;
+    searchAhead();
 }
 
 void MainWindow::turnTimerFired()
 {
-    if (m_pondering) {
+    if (m_searching.ponder) {
         const auto due = m_controller.positionToPonder();
-        if (due && due->toMove == Side::Computer && pondersInto(*m_pondering, *due)) {
+        if (due && due->toMove == Side::Computer && pondersInto(*m_searching.ponder, *due)) {
             m_tickHeld = true;
             return;
         }
@@ -407,52 +436,81 @@ void MainWindow::turnTimerFired()
     deliver([this] { m_controller.tick(); });
 }
 
-void MainWindow::ponder()
+void MainWindow::searchAhead()
 {
     if (m_quitting)
         return;
-    const auto wanted = m_controller.positionToPonder();
-    if (!wanted) {
-        stopPondering();
+    Search wanted;
+    const auto toPonder = m_controller.positionToPonder();
+    if (!toPonder)
+        m_pondered.reset();
+    else if (!m_pondered || !pondersInto(*m_pondered, *toPonder))
+        wanted.ponder = toPonder;
+    // Pondering the player's turn solves every answer to it: Best Move's answer then costs next
+    // to nothing, so level 3 always has it.
+    if ((toPonder && toPonder->toMove == Side::Player) || m_adviceAsked)
+        wanted.bestMove = m_controller.positionToAdvise();
+    if (m_adviceAsked)
+        wanted.review = m_controller.gameToReview();
+    if (wanted.empty()) {
+        stopSearching();
         return;
     }
-    if ((m_pondering && pondersInto(*m_pondering, *wanted))
-        || (m_pondered && pondersInto(*m_pondered, *wanted)))
-        return;  // under way, or found already
-    if (!m_ponderer) {
-        // The worker's answer comes back to the window's thread, where the controller lives.
-        m_ponderer = std::make_unique<PonderWorker>(
-            [this](std::uint64_t job, std::vector<MoveFoundAhead> moves) {
-                QMetaObject::invokeMethod(
-                    this,
-                    [this, job, moves = std::move(moves)]() mutable {
-                        ponderingFinished(job, std::move(moves));
-                    },
-                    Qt::QueuedConnection);
-            });
+    const bool underWay =
+        (!wanted.ponder || (m_searching.ponder && pondersInto(*m_searching.ponder, *wanted.ponder)))
+        && (!wanted.bestMove || m_searching.bestMove == wanted.bestMove)
+        && (!wanted.review
+            || (m_searching.review && sameGame(*m_searching.review, *wanted.review)));
+    if (underWay)
+        return;
+    if (!m_worker) {
+        // The worker's answers come back to the window's thread, where the controller lives.
+        m_worker = std::make_unique<PonderWorker>([this](std::uint64_t job, Found found) {
+            QMetaObject::invokeMethod(
+                this,
+                [this, job, found = std::move(found)]() mutable {
+                    foundAhead(job, std::move(found));
+                },
+                Qt::QueuedConnection);
+        });
     }
-    m_pondering = wanted;
-    m_ponderJob = m_ponderer->ponder(*wanted);
+    m_searching = wanted;
+    m_searchJob = m_worker->search(std::move(wanted));
 }
 
-void MainWindow::stopPondering()
+void MainWindow::stopSearching()
 {
-    if (m_ponderer)
-        m_ponderer->cancel();
-    m_pondering.reset();
-    m_pondered.reset();
+    if (m_worker)
+        m_worker->cancel();
+    m_searching = Search{};
+    m_searchJob = 0;
 }
 
-void MainWindow::ponderingFinished(std::uint64_t job, std::vector<MoveFoundAhead> moves)
+void MainWindow::foundAhead(std::uint64_t job, Found found)
 {
-    if (!m_pondering || job != m_ponderJob)
+    if (job != m_searchJob || m_quitting)
         return;  // stopped or replaced: found for another position
-    m_controller.takeMovesFoundAhead(std::move(moves));
-    m_pondered = m_pondering;
-    m_pondering.reset();
-    if (m_tickHeld && !m_quitting) {
-        m_tickHeld = false;
-        turnTimerFired();
+    if (found.moves && m_searching.ponder) {
+        m_controller.takeMovesFoundAhead(std::move(*found.moves));
+        m_pondered = m_searching.ponder;
+        m_searching.ponder.reset();
+        if (m_tickHeld) {
+            m_tickHeld = false;
+            turnTimerFired();
+            return;
+        }
+    }
+    if (found.bestMove && m_searching.bestMove) {
+        m_controller.takeBestMoveFoundAhead(std::move(*found.bestMove));
+        m_searching.bestMove.reset();
+    }
+    if (found.review && m_searching.review) {
+        m_controller.takeReviewFoundAhead(std::move(*found.review));
+        m_searching.review.reset();
+    }
+    if (m_heldCommand && !m_controller.searchesNow(*m_heldCommand)) {
+        const MenuCommand held = *m_heldCommand;
+        deliver([this, held] { m_controller.menu(held); });
     }
 }
 
@@ -516,7 +574,8 @@ void MainWindow::closeEvent(QCloseEvent* event)
 void MainWindow::closeForQuit()
 {
     m_quitting = true;
-    stopPondering();
+    stopSearching();
+    m_heldCommand.reset();
     m_glides->stop();
     if (m_info)
         m_info->hide();

@@ -8,6 +8,7 @@
 #include "engine/controller.h"
 #include "model/layout.h"
 #include "solver/solver.h"
+#include "ui/ponder_worker.h"
 #include "ui/qt_host.h"
 
 #include <QMainWindow>
@@ -29,7 +30,6 @@ class CardPanel;
 class InfoWindow;
 class KeyHolderButton;
 class NextButton;
-class PonderWorker;
 class ScreenPanel;
 class StatisticsWindow;
 class ReviewWindow;
@@ -72,7 +72,9 @@ public:
     void turnTimerFired() override;
     ReviewWindow* reviewWindow() const { return m_review; }
     // Level 3 is pondering off the window's thread.
-    bool seekingMove() const { return m_pondering.has_value(); }
+    bool seekingMove() const { return m_searching.ponder.has_value(); }
+    // Best Move or the review waits for its answer from the worker.
+    bool seekingAdvice() const { return m_heldCommand.has_value(); }
     QPoint pointerTarget(const PointerAim& aim) override;
     void glideCard(int slot, const std::vector<TwipPoint>& path) override;
     void closeForQuit() override;
@@ -93,12 +95,17 @@ private:
     template <typename Call>
     void deliver(Call&& call);
     void forwardKey(QKeyEvent* event);
-    // Level 3's moves found on the worker while the player thinks or the turn timer runs, so
-    // that the window never waits for the solver; a tick that comes before the computer's move
-    // is found is held until it is.
-    void ponder();
-    void stopPondering();
-    void ponderingFinished(std::uint64_t job, std::vector<MoveFoundAhead> moves);
+    // Best Move and the review: shown now when their answer needs no search, else held until
+    // the worker has found it (any other event first drops it).
+    void askSolver(MenuCommand command);
+    // What the solver is to find on the worker, so that the window never waits for it: level
+    // 3's moves while the player thinks or the turn timer runs, with Best Move's answer on the
+    // player's turn; at every level, Best Move's answer and the review once the Help menu opens
+    // or an entry asks. A tick that comes before the computer's move is found is held until it
+    // is.
+    void searchAhead();
+    void stopSearching();
+    void foundAhead(std::uint64_t job, Found found);
 
     void renderMenus();
     void renderTable();
@@ -163,11 +170,13 @@ private:
     bool m_quitting = false;
     bool m_inCloseEvent = false;
 
-    std::unique_ptr<PonderWorker> m_ponderer;   // made when level 3 first ponders
-    std::optional<SolverPosition> m_pondering;  // the position of the job under way
-    std::uint64_t m_ponderJob = 0;              // its number
-    std::optional<SolverPosition> m_pondered;   // the position whose moves the controller holds
-    bool m_tickHeld = false;                    // the timer fired while the move was sought
+    std::unique_ptr<PonderWorker> m_worker;    // made at the first search
+    Search m_searching;                        // what the job under way has yet to deliver
+    std::uint64_t m_searchJob = 0;             // its number
+    std::optional<SolverPosition> m_pondered;  // the position whose moves the controller holds
+    bool m_tickHeld = false;                   // the timer fired while the move was sought
+    bool m_adviceAsked = false;  // the Help menu opened or an entry asked since the last event
+    std::optional<MenuCommand> m_heldCommand;  // Best Move or the review, its answer sought
 };
 
 }  // namespace tilvora::ui

@@ -8,6 +8,7 @@
 #include "ui/tool_window.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QScrollArea>
@@ -57,8 +58,12 @@ void ReviewWindow::render(const ReviewView& view)
     for (const std::string& line : view.lines)
         lines << QString::fromStdString(line);
     const QString joined = lines.join(QLatin1Char('\n'));
-    if (m_lines->text() != joined)
+    if (m_lines->text() != joined) {
         m_lines->setText(joined);
+        // The label of a hidden window asks for no new layout: the scroll area would keep the
+        // last list's height when the window shows again.
+        QCoreApplication::postEvent(m_scroll, new QEvent(QEvent::LayoutRequest));
+    }
 }
 
 void ReviewWindow::keyPressEvent(QKeyEvent* event)

@@ -151,6 +151,10 @@ private slots:
     void stoppingWhilePonderingEndsCleanly_data();
     void stoppingWhilePonderingEndsCleanly();
     void reviewWindowListsTheLastGameAndScrolls();
+    void bestMoveAndReviewShowWhatTheWorkerFound_data();
+    void bestMoveAndReviewShowWhatTheWorkerFound();
+    void stoppingWhileTheAnswerIsSoughtEndsCleanly_data();
+    void stoppingWhileTheAnswerIsSoughtEndsCleanly();
     void shortcutsDoWhatTheirEntriesDo_data();
     void shortcutsDoWhatTheirEntriesDo();
     void shortcutsDoNothingWhereTheirEntriesCannot_data();
@@ -980,8 +984,8 @@ void MainWindowTest::reviewWindowListsTheLastGameAndScrolls()
         driver.advance();
     QVERIFY(game.state().gameOver);
     action(game, "review")->trigger();
+    QTRY_VERIFY(game.window.reviewWindow() && game.window.reviewWindow()->isVisible());
     ui::ReviewWindow* review = game.window.reviewWindow();
-    QVERIFY(review->isVisible());
     const QStringList lines = review->lines()->text().split(QLatin1Char('\n'));
     QCOMPARE(lines.size(), int(game.model().review.lines.size()));
     QVERIFY(lines.size() >= 10);
@@ -989,6 +993,136 @@ void MainWindowTest::reviewWindowListsTheLastGameAndScrolls()
     QTRY_VERIFY(review->scrollArea()->verticalScrollBar()->maximum() > 0);
     review->close();
     QVERIFY(!review->isVisible());
+}
+
+// Best Move and the review show what solving on the spot shows (here the bare controller's),
+// at levels 1 and 3. Opened from the Help menu, the worker sets out as the menu opens and the
+// answer shows at once when the entry is chosen; chosen at once, the entry waits for the worker.
+// Level 3 has Best Move's answer before anyone asks, with its pondering; levels 1 and 2 search
+// nothing until asked.
+void MainWindowTest::bestMoveAndReviewShowWhatTheWorkerFound_data()
+{
+    QTest::addColumn<QString>("level");
+    QTest::addColumn<bool>("menuFirst");
+    for (const char* level : {"cl1", "cl3"}) {
+        QTest::newRow(qPrintable(QStringLiteral("%1 menu").arg(QLatin1String(level))))
+            << QString::fromLatin1(level) << true;
+        QTest::newRow(qPrintable(QStringLiteral("%1 entry").arg(QLatin1String(level))))
+            << QString::fromLatin1(level) << false;
+    }
+}
+
+void MainWindowTest::bestMoveAndReviewShowWhatTheWorkerFound()
+{
+    QFETCH(QString, level);
+    QFETCH(bool, menuFirst);
+    const bool level3 = level == QLatin1String("cl3");
+    const std::uint64_t seed = 7;
+    TestGame game(seed);
+    game.window.start();
+    action(game, level.toLatin1().constData())->trigger();
+    ControllerDriver bare(seed);
+    bare.controller().menu(level3 ? MenuCommand::ComputerLevel3 : MenuCommand::ComputerLevel1);
+    const Controller& controller = game.window.controller();
+    QMenu* help = action(game, "help")->menu();
+    const auto ask = [&](const char* entry, MenuCommand command) {
+        if (menuFirst) {
+            Q_EMIT help->aboutToShow();
+            QTRY_VERIFY(!controller.searchesNow(command));
+            action(game, entry)->trigger();
+            QVERIFY(!game.window.seekingAdvice());
+        } else {
+            action(game, entry)->trigger();
+            QTRY_VERIFY(!game.window.seekingAdvice());
+        }
+        bare.controller().menu(command);
+    };
+
+    WidgetDriver driver(game);
+    int asked = 0;
+    for (int step = 0; step < 300 && !game.state().gameOver; ++step) {
+        QTRY_VERIFY(!game.window.seekingMove());
+        if (situationOf(controller) == Situation::PlayerToMove && step % 3 == 0) {
+            if (level3)
+                QTRY_VERIFY(!controller.searchesNow(MenuCommand::BestMove));
+            else if (!menuFirst)
+                QVERIFY(controller.searchesNow(MenuCommand::BestMove));
+            ask("bestmove", MenuCommand::BestMove);
+            QVERIFY(game.window.infoWindow()->isVisible());
+            QCOMPARE(game.window.infoWindow()->body()->text(),
+                     QString::fromStdString(bare.controller().model().infoWindow.body));
+            QCOMPARE(game.state().keyboardSlot, bare.controller().state().keyboardSlot);
+            ++asked;
+        }
+        driver.advance();
+        bare.advance();
+    }
+    QVERIFY(game.state().gameOver);
+    QVERIFY(asked >= 2);
+    ask("review", MenuCommand::Review);
+    QVERIFY(game.window.reviewWindow() && game.window.reviewWindow()->isVisible());
+    const std::vector<std::string>& lines = bare.controller().model().review.lines;
+    QVERIFY(lines.size() >= 10);
+    QStringList expected;
+    for (const std::string& line : lines)
+        expected << QString::fromStdString(line);
+    QCOMPARE(game.window.reviewWindow()->lines()->text(), expected.join(QLatin1Char('\n')));
+}
+
+// What comes while Best Move or the review waits for the worker drops it: New Game, a card laid,
+// closing or destroying the window leave nothing to show late and nothing hanging.
+void MainWindowTest::stoppingWhileTheAnswerIsSoughtEndsCleanly_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("stop");
+    for (const char* entry : {"bestmove", "review"}) {
+        for (const char* stop : {"rg", "lay", "close", "destroy"})
+            QTest::newRow(
+                qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(entry), QLatin1String(stop))))
+                << QString::fromLatin1(entry) << QString::fromLatin1(stop);
+    }
+}
+
+void MainWindowTest::stoppingWhileTheAnswerIsSoughtEndsCleanly()
+{
+    QFETCH(QString, entry);
+    QFETCH(QString, stop);
+    const bool review = entry == QLatin1String("review");
+    auto game = std::make_unique<TestGame>(4);
+    game->window.start();
+    WidgetDriver driver(*game);
+    // A game ended before, for the review; then the player's turn.
+    for (int step = 0; review && step < 300 && !game->state().gameOver; ++step)
+        driver.advance();
+    if (review)
+        action(*game, "rg")->trigger();
+    for (int step = 0;
+         step < 20 && situationOf(game->window.controller()) != Situation::PlayerToMove; ++step)
+        driver.advance();
+    QCOMPARE(int(situationOf(game->window.controller())), int(Situation::PlayerToMove));
+
+    action(*game, entry.toLatin1().constData())->trigger();
+    // The answer needs the event loop to come back.
+    QVERIFY(game->window.seekingAdvice());
+    if (stop == QLatin1String("destroy")) {
+        game.reset();
+        return;
+    }
+    if (stop == QLatin1String("close")) {
+        game->window.close();
+        QVERIFY(!game->window.isVisible());
+    } else if (stop == QLatin1String("rg")) {
+        action(*game, "rg")->trigger();
+    } else {
+        driver.advance();
+    }
+    QVERIFY(!game->window.seekingAdvice());
+    const std::string body = game->model().infoWindow.body;
+    QTest::qWait(100);  // time for a late answer to arrive, and be dropped
+    QVERIFY(!game->window.seekingAdvice());
+    QCOMPARE(game->model().infoWindow.body, body);
+    QVERIFY(!game->model().review.shown);
+    QCOMPARE(game->desktop.quits, stop == QLatin1String("close") ? 1 : 0);
 }
 
 // ---- The shortcuts -------------------------------------------------------------------

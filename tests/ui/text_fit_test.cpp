@@ -135,6 +135,8 @@ QMap<QString, Fit> measureWindows()
     // answer; the review window opens last.
     for (const char* shown : {"author", "tips", "bestmove", "review"}) {
         game.element<QAction>(QString::fromLatin1(shown))->trigger();
+        if (!QTest::qWaitFor([&] { return !game.window.seekingAdvice(); }))
+            return {};  // nothing measured: every check then fails
         QList<QWidget*> windows = {&game.window, game.window.infoWindow(),
                                    game.window.statisticsWindow()};
         if (game.window.reviewWindow())
