@@ -1,13 +1,19 @@
 // Best play: level 3's move over every computer turn of seeded games, both seats playing best,
 // as the game plays it (found ahead by pondering), the pondering itself, and the move solved at
-// the turn; and the review of each of those games, on a solver cleared first as for a new game.
+// the turn; the review of each of those games, on a solver cleared first as for a new game; and
+// what Best Move and the review cost the window's thread with their answers found ahead, against
+// solving them there.
 
 #include "computer/best_play.h"
 #include "computer/positions.h"
+#include "engine/controller.h"
+#include "guidance/best_play_advice.h"
 #include "guidance/game_review.h"
 #include "model/random.h"
 #include "play/deal.h"
 #include "solver/game_position.h"
+#include "support/fakes.h"
+#include "support/first_fit.h"
 #include "timing.h"
 
 #include <benchmark/benchmark.h>
@@ -174,11 +180,109 @@ void BM_ReviewGame(benchmark::State& bench)
     report(bench, "the review of a whole game", milliseconds);
 }
 
+// The times of the advice over some games.
+struct AdviceTimes {
+    std::vector<double> bestMoveAhead;        // the window's thread: Best Move, its answer taken
+    std::vector<double> bestMoveOnTheSpot;    // the window's thread: Best Move solved there
+    std::vector<double> bestMoveOnTheWorker;  // the worker: Best Move's answer after pondering
+    std::vector<double> reviewAhead;          // the window's thread: the review, its answer taken
+    std::vector<double> reviewOnTheSpot;      // the window's thread: the review solved there
+};
+
+// A player who lays the first card that fits asks Best Move at every turn of the games, at
+// level 3, in two controllers dealt alike: one takes the answers that a worker's BestPlay finds
+// ahead as the window's does (Best Move's after pondering the same position, the review on a
+// solver of its own), the other solves each on its own thread, as tilvora-cli does. Each game
+// ends with the review and New Game.
+AdviceTimes askAdvice(int games)
+{
+    struct Table {
+        testing::RecordingHost host;
+        MemoryStorage storage;
+        SeededRandom random{kSeed};
+        Controller controller{host, storage, random, ScreenMetrics{}, AppInfo{}};
+        Table()
+        {
+            storage.settings = "1/3/99\r\n";
+            controller.start();
+        }
+    };
+    const auto step = [](Controller& controller) {
+        const WindowModel& m = controller.model();
+        if (m.infoWindow.okShown)
+            controller.clickPassOk();
+        else if (m.timer.running)
+            controller.tick();
+        else if (m.gapleChoice.open)
+            controller.clickRight();
+        else if (const auto slot = testing::firstFittingSlot(controller.state()))
+            controller.doubleClick(*slot);
+    };
+    AdviceTimes times;
+    Table ahead;
+    Table onTheSpot;
+    BestPlay worker;
+    Solver reviewSolver;
+    for (int game = 0; game < games; ++game) {
+        Controller& c = ahead.controller;
+        for (int events = 0; !c.state().gameOver && events < 500; ++events) {
+            if (const auto position = c.positionToPonder())
+                c.takeMovesFoundAhead(worker.ponder(*position));
+            if (const auto position = c.positionToAdvise()) {
+                double start = threadMilliseconds();
+                BestMoveFoundAhead found{*position,
+                                         adviseBestMove(worker.solverFor(*position), *position)};
+                times.bestMoveOnTheWorker.push_back(threadMilliseconds() - start);
+                start = threadMilliseconds();
+                c.takeBestMoveFoundAhead(found);
+                c.menu(MenuCommand::BestMove);
+                times.bestMoveAhead.push_back(threadMilliseconds() - start);
+                start = threadMilliseconds();
+                onTheSpot.controller.menu(MenuCommand::BestMove);
+                times.bestMoveOnTheSpot.push_back(threadMilliseconds() - start);
+            }
+            step(c);
+            step(onTheSpot.controller);
+        }
+        if (const auto log = c.gameToReview()) {
+            ReviewFoundAhead found{*log, reviewGame(reviewSolver, *log)};
+            double start = threadMilliseconds();
+            c.takeReviewFoundAhead(std::move(found));
+            c.menu(MenuCommand::Review);
+            times.reviewAhead.push_back(threadMilliseconds() - start);
+            start = threadMilliseconds();
+            onTheSpot.controller.menu(MenuCommand::Review);
+            times.reviewOnTheSpot.push_back(threadMilliseconds() - start);
+        }
+        for (Table* table : {&ahead, &onTheSpot}) {
+            table->controller.closeReview();
+            table->controller.menu(MenuCommand::NewGame);
+        }
+    }
+    return times;
+}
+
+void BM_BestMoveAndReview(benchmark::State& bench)
+{
+    AdviceTimes times;
+    for (auto _ : bench)
+        times = askAdvice(300);
+    // The counters are those of the last report.
+    report(bench, "Best Move solved on the window's thread, every player's turn",
+           times.bestMoveOnTheSpot);
+    report(bench, "Best Move's answer on the worker, after pondering the same position",
+           times.bestMoveOnTheWorker);
+    report(bench, "the review solved on the window's thread", times.reviewOnTheSpot);
+    report(bench, "the review on the window's thread, found ahead", times.reviewAhead);
+    report(bench, "Best Move on the window's thread, found ahead", times.bestMoveAhead);
+}
+
 }  // namespace
 
 BENCHMARK(BM_Level3Move)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Level3Ponder)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Level3MoveWithoutPondering)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReviewGame)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BestMoveAndReview)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();
