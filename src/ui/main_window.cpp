@@ -397,18 +397,21 @@ void MainWindow::buildScreenPanel()
 // ---- Events ----------------------------------------------------------------------------
 
 template <typename Call>
-void MainWindow::deliver(Call&& call)
+void MainWindow::deliver(Call&& call, bool byPlayer)
 {
     if (m_quitting)
         return;
-    // Any other event drops a held tick: the timer, if it still runs, fires again. It drops a
-    // held entry too: its answer was for a moment that has passed.
+    // Any other event drops a held tick: the timer, if it still runs, fires again. The player's
+    // drops a held entry too: its answer was for a moment that has passed.
     m_tickHeld = false;
-    m_adviceAsked = false;
-    m_heldCommand.reset();
+    if (byPlayer) {
+        m_adviceAsked = false;
+        m_heldCommand.reset();
+    }
     call();
     searchAhead();
     render();
+    showHeldEntry();
 }
 
 void MainWindow::askSolver(MenuCommand command)
@@ -433,7 +436,7 @@ void MainWindow::turnTimerFired()
             return;
         }
     }
-    deliver([this] { m_controller.tick(); });
+    deliver([this] { m_controller.tick(); }, false);
 }
 
 void MainWindow::searchAhead()
@@ -508,6 +511,11 @@ void MainWindow::foundAhead(std::uint64_t job, Found found)
         m_controller.takeReviewFoundAhead(std::move(*found.review));
         m_searching.review.reset();
     }
+    showHeldEntry();
+}
+
+void MainWindow::showHeldEntry()
+{
     if (m_heldCommand && !m_controller.searchesNow(*m_heldCommand)) {
         const MenuCommand held = *m_heldCommand;
         deliver([this, held] { m_controller.menu(held); });

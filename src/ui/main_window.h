@@ -91,9 +91,10 @@ private:
     QAction* menuEntry(QMenu* menu, std::string_view caption, MenuCommand command,
                        const char* name);
 
-    // Run one controller call for a user event, then render.
+    // Run one controller call for an event, then render. An event of the player's drops a held
+    // entry; the turn timer's leaves it waiting.
     template <typename Call>
-    void deliver(Call&& call);
+    void deliver(Call&& call, bool byPlayer = true);
     void forwardKey(QKeyEvent* event);
     // Best Move and the review: shown now when their answer needs no search, else held until
     // the worker has found it (any other event first drops it).
@@ -106,6 +107,8 @@ private:
     void searchAhead();
     void stopSearching();
     void foundAhead(std::uint64_t job, Found found);
+    // The held entry, once its answer needs no search.
+    void showHeldEntry();
 
     void renderMenus();
     void renderTable();

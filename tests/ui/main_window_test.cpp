@@ -155,6 +155,7 @@ private slots:
     void bestMoveAndReviewShowWhatTheWorkerFound();
     void stoppingWhileTheAnswerIsSoughtEndsCleanly_data();
     void stoppingWhileTheAnswerIsSoughtEndsCleanly();
+    void theTurnTimerLeavesTheReviewWaiting();
     void shortcutsDoWhatTheirEntriesDo_data();
     void shortcutsDoWhatTheirEntriesDo();
     void shortcutsDoNothingWhereTheirEntriesCannot_data();
@@ -1123,6 +1124,31 @@ void MainWindowTest::stoppingWhileTheAnswerIsSoughtEndsCleanly()
     QCOMPARE(game->model().infoWindow.body, body);
     QVERIFY(!game->model().review.shown);
     QCOMPARE(game->desktop.quits, stop == QLatin1String("close") ? 1 : 0);
+}
+
+// The turn timer is no event of the player's: the computer's move leaves the review asked for
+// during its turn waiting, and it shows when found.
+void MainWindowTest::theTurnTimerLeavesTheReviewWaiting()
+{
+    TestGame game(4);
+    game.window.start();
+    WidgetDriver driver(game);
+    for (int step = 0; step < 300 && !game.state().gameOver; ++step)
+        driver.advance();
+    action(game, "rg")->trigger();
+    for (int step = 0;
+         step < 20 && situationOf(game.window.controller()) != Situation::ComputerPending; ++step)
+        driver.advance();
+    QCOMPARE(int(situationOf(game.window.controller())), int(Situation::ComputerPending));
+
+    const PerSide<int> cardsLeft = game.state().cardsLeft;
+    action(game, "review")->trigger();
+    QVERIFY(game.window.seekingAdvice());
+    driver.advance();
+    QVERIFY(!(game.state().cardsLeft == cardsLeft));  // the computer has laid its card
+    QTRY_VERIFY(game.window.reviewWindow() && game.window.reviewWindow()->isVisible());
+    QVERIFY(!game.window.seekingAdvice());
+    QVERIFY(game.model().review.lines.size() >= 10);
 }
 
 // ---- The shortcuts -------------------------------------------------------------------
