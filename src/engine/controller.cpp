@@ -90,7 +90,7 @@ bool Controller::searchesNow(MenuCommand command) const
     case MenuCommand::Review:
         return gameToReview().has_value();
     default:
-        return false;  // level 3's own move is held back by the turn timer instead
+        return false;  // no other entry searches
     }
 }
 

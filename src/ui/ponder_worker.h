@@ -43,7 +43,8 @@ public:
     using Delivery = std::function<void(std::uint64_t job, Found found)>;
 
     explicit PonderWorker(Delivery deliver);
-    // Stops the job under way (it ends within one position's search) and the thread.
+    // Stops the job under way (it ends within one position's search, Best Move's answer or
+    // the review) and the thread.
     ~PonderWorker();
 
     PonderWorker(const PonderWorker&) = delete;
