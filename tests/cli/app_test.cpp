@@ -19,7 +19,9 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::ChildProcess;
+using testing::FailingOutput;
 using testing::Finished;
+using testing::kFailingOutputs;
 using testing::Output;
 using testing::ScratchFolder;
 
@@ -31,24 +33,12 @@ std::size_t countOf(const std::string& text, const std::string& part)
     return count;
 }
 
-struct OutputCase {
-    const char* name;
-    Output output;
-    const char* reason;
-};
-
-const OutputCase kFailingOutputs[] = {
-    {"full disk", Output::DevFull, "No space left on device"},
-    {"closed descriptor", Output::Closed, "Bad file descriptor"},
-    {"reader gone", Output::ReaderGone, "Broken pipe"},
-};
-
 // Output that cannot be written ends the program, although its input never ends: status 1
 // and one line on stderr that says why. --help and --version are held to it too.
 TEST(CliAppTest, failedOutputEndsTheProgramWithStatus1)
 {
     const std::vector<std::vector<std::string>> commandLines = {{}, {"--help"}, {"--version"}};
-    for (const OutputCase& output : kFailingOutputs) {
+    for (const FailingOutput& output : kFailingOutputs) {
         for (const std::vector<std::string>& options : commandLines) {
             SCOPED_TRACE(std::string(output.name) + (options.empty() ? "" : ", " + options[0]));
             ScratchFolder scratch;

@@ -16,7 +16,9 @@ namespace tilvora::sim {
 namespace {
 
 using testing::ChildProcess;
+using testing::FailingOutput;
 using testing::Finished;
+using testing::kFailingOutputs;
 using testing::Output;
 
 constexpr const char* kEndlessRun = "100000000";  // far more games than a test waits for
@@ -81,17 +83,7 @@ TEST(SimAppTest, wholeRunIsNotInterrupted)
 // Output that cannot be written: status 1 and one line on stderr that says why.
 TEST(SimAppTest, failedOutputEndsWithStatus1)
 {
-    struct Row {
-        const char* name;
-        Output output;
-        const char* reason;
-    };
-    const Row rows[] = {
-        {"full disk", Output::DevFull, "No space left on device"},
-        {"closed descriptor", Output::Closed, "Bad file descriptor"},
-        {"reader gone", Output::ReaderGone, "Broken pipe"},
-    };
-    for (const Row& row : rows) {
+    for (const FailingOutput& row : kFailingOutputs) {
         for (const char* option : {"--json", "--help"}) {
             SCOPED_TRACE(std::string(row.name) + ", " + option);
             ChildProcess sim({TILVORA_SIM, "--games", "20", option}, row.output);

@@ -31,6 +31,19 @@ enum class Output {
     ReaderGone,  // a pipe whose reading end is closed: every write fails with EPIPE
 };
 
+// Each output that cannot be written, and the reason the C library gives for it.
+struct FailingOutput {
+    const char* name;
+    Output output;
+    const char* reason;
+};
+
+inline constexpr FailingOutput kFailingOutputs[] = {
+    {"full disk", Output::DevFull, "No space left on device"},
+    {"closed descriptor", Output::Closed, "Bad file descriptor"},
+    {"reader gone", Output::ReaderGone, "Broken pipe"},
+};
+
 struct Finished {
     bool exited = false;  // ended by exit(), with `status`
     int status = -1;
