@@ -3,6 +3,8 @@
 #include "storage/data_paths.h"
 #include "storage/file_descriptor.h"
 
+#include "model/whole_number.h"
+
 #include <atomic>
 #include <cerrno>
 #include <climits>
@@ -62,15 +64,10 @@ std::optional<pid_t> writerOf(std::string_view name, std::string_view prefix)
         return std::nullopt;
     name.remove_prefix(prefix.size());
     const std::size_t dash = name.find('-');
-    if (dash == 0 || dash == std::string_view::npos || dash > 9)
+    if (dash == std::string_view::npos || dash > 9)
         return std::nullopt;
-    pid_t pid = 0;
-    for (const char c : name.substr(0, dash)) {
-        if (c < '0' || c > '9')
-            return std::nullopt;
-        pid = pid * 10 + (c - '0');
-    }
-    return pid > 0 ? std::optional(pid) : std::nullopt;
+    const std::optional<pid_t> pid = wholeNumber<pid_t>(name.substr(0, dash));
+    return pid && *pid > 0 ? pid : std::nullopt;
 }
 
 // A pid that no process has now; one that has been handed to another process since looks
