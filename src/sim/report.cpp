@@ -23,11 +23,10 @@ double perGame(std::uint64_t count, std::uint64_t games)
     return games == 0 ? 0.0 : static_cast<double>(count) / static_cast<double>(games);
 }
 
-// A mean per game from the sum and the sum of squares, with the normal 95% interval.
+// A mean per game from the sum and the sum of squares, with the normal 95% interval
+// (games > 0).
 Share meanPerGame(std::uint64_t sum, std::uint64_t squares, std::uint64_t games)
 {
-    if (games == 0)
-        return {};
     const double n = static_cast<double>(games);
     const double mean = static_cast<double>(sum) / n;
     const double variance =
@@ -53,14 +52,13 @@ Figures figuresOf(const Totals& totals, double seconds)
 {
     Figures figures;
     figures.games = totals.games;
-    if (totals.games > 0)
-        figures.computerWins = wilsonShare(totals.computerWins, totals.games);
     figures.deadlockShare = perGame(totals.deadlocks, totals.games);
     figures.computerPassesPerGame = perGame(totals.computerPasses, totals.games);
     figures.playerPassesPerGame = perGame(totals.playerPasses, totals.games);
     figures.cardsLaidPerGame = perGame(totals.cardsLaid, totals.games);
     figures.eventsPerGame = perGame(totals.events, totals.games);
     if (totals.games > 0) {
+        figures.computerWins = wilsonShare(totals.computerWins, totals.games);
         for (Side side : {Side::Computer, Side::Player})
             figures.mistakesPerGame[side] =
                 meanPerGame(totals.mistakes[side], totals.mistakesSquared[side], totals.games);
