@@ -27,9 +27,11 @@ bool Storage::changeResults(const FileChange& change)
     if (!rewrite)
         return true;
     std::string next = rewrite->before;
-    if (content && rewrite->keepFrom < std::min<std::uint64_t>(rewrite->keepTo, content->size()))
-        next.append(*content, rewrite->keepFrom,
-                    std::min<std::uint64_t>(rewrite->keepTo, content->size()) - rewrite->keepFrom);
+    if (content) {
+        const std::uint64_t keepTo = std::min<std::uint64_t>(rewrite->keepTo, content->size());
+        if (rewrite->keepFrom < keepTo)
+            next.append(*content, rewrite->keepFrom, keepTo - rewrite->keepFrom);
+    }
     next += rewrite->after;
     return writeResults(next);
 }
