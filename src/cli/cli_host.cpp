@@ -23,14 +23,12 @@ CliHost::CliHost(std::ostream& out) : m_out(out) {}
 
 void CliHost::printLine(const std::string& line)
 {
-    if (m_quit || m_outputFailed)
+    if (m_quit || outputFailed())
         return;
     errno = 0;
     m_out << line << '\n' << std::flush;
-    if (!m_out) {
-        m_outputFailed = true;
+    if (!m_out)
         m_outputError = errno;
-    }
 }
 
 void CliHost::showMessage(MessageId, const std::string& text)

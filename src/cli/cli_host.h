@@ -5,6 +5,7 @@
 
 #include "model/host.h"
 
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -39,15 +40,14 @@ public:
     void printLine(const std::string& line);
 
     // Whether a line could not be written (a full disk, a closed pipe or descriptor), and
-    // the errno of that failure (0 when the stream gave none).
-    bool outputFailed() const { return m_outputFailed; }
-    int outputError() const { return m_outputError; }
+    // the errno of that failure (0 when the stream gave none); nothing while every line was.
+    bool outputFailed() const { return m_outputError.has_value(); }
+    std::optional<int> outputError() const { return m_outputError; }
 
 private:
     std::ostream& m_out;
     bool m_quit = false;
-    bool m_outputFailed = false;
-    int m_outputError = 0;
+    std::optional<int> m_outputError;
 };
 
 // The text with its line breaks written as \r and \n, so that one effect stays one line.

@@ -93,8 +93,6 @@ int Session::run(std::istream& in)
 
 std::optional<int> Session::outputError() const
 {
-    if (!m_host.outputFailed())
-        return std::nullopt;
     return m_host.outputError();
 }
 
