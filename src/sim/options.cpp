@@ -41,14 +41,11 @@ const char* playerName(PlayerKind kind)
 ParsedOptions parseOptions(const std::vector<std::string>& args)
 {
     Options o;
-    bool gamesGiven = false;
     const std::vector<options::Option> table = {
         {"games", 0, "a whole number of at least 1", true,
-         [&](const std::string& value) {
-             const auto games = wholeNumber<std::uint64_t>(value);
-             gamesGiven = games && *games > 0;
-             o.games = gamesGiven ? *games : 0;
-             return gamesGiven;
+         [&o](const std::string& value) {
+             o.games = wholeNumber<std::uint64_t>(value).value_or(0);
+             return o.games > 0;
          }},
         {"computer-level", 0, "1, 2 or 3", true,
          [&o](const std::string& value) {
@@ -82,7 +79,7 @@ ParsedOptions parseOptions(const std::vector<std::string>& args)
     };
     if (auto bad = options::parse(table, args))
         return {std::nullopt, std::move(*bad)};
-    if (!o.helpRequested && !gamesGiven)
+    if (!o.helpRequested && o.games == 0)
         return {std::nullopt, options::required("--games")};
     return {o, {}};
 }
