@@ -17,14 +17,6 @@ namespace tilvora::ui {
 
 namespace {
 
-TextLabel* placedLabel(const layout::Label& design, const QString& caption, QWidget* parent)
-{
-    auto* label = new TextLabel(design.look, parent);
-    label->setGeometry(toPixels(design.rect, 1.0));
-    label->setText(caption);
-    return label;
-}
-
 // The emblem's shapes and lines, drawn in front of its labels.
 class Emblem final : public QWidget {
 public:
@@ -76,15 +68,13 @@ InfoWindow::InfoWindow(QWidget* parent) : QWidget(parent, kToolWindowFlags)
 
     // The emblem's labels lie beneath the body, which covers the emblem when it shows.
     for (int i = 0; i < 2; ++i) {
-        placedLabel(kEmblemZero[i], translated(texts::kEmblemZero), this)
-            ->setObjectName(QStringLiteral("emblemZero(%1)").arg(i));
+        placedLabel(kEmblemZero[i], QStringLiteral("emblemZero(%1)").arg(i),
+                    translated(texts::kEmblemZero), this);
     }
-    placedLabel(kEmblemGaple, translated(texts::kEmblemGaple), this)
-        ->setObjectName(QStringLiteral("emblemGaple"));
+    placedLabel(kEmblemGaple, QStringLiteral("emblemGaple"), translated(texts::kEmblemGaple), this);
     (new Emblem(this))->setGeometry(rect());
 
-    m_heading = placedLabel(kInfoHeading, QString(), this);
-    m_heading->setObjectName(QStringLiteral("mainh"));
+    m_heading = placedLabel(kInfoHeading, QStringLiteral("mainh"), QString(), this);
     // The design's heading runs past the window's right edge; wrap it inside the window, with
     // the margin it has on the left.
     m_heading->resize(width() - 2 * m_heading->x(), m_heading->height());
@@ -94,8 +84,7 @@ InfoWindow::InfoWindow(QWidget* parent) : QWidget(parent, kToolWindowFlags)
     m_link->setGeometry(toPixels(kInfoLink.rect, 1.0));
     connect(m_link, &LinkLabel::clicked, this, &InfoWindow::linkClicked);
 
-    m_body = placedLabel(kInfoBody, QString(), this);
-    m_body->setObjectName(QStringLiteral("additional"));
+    m_body = placedLabel(kInfoBody, QStringLiteral("additional"), QString(), this);
 
     m_ok = new QPushButton(translated(texts::kOk), this);
     m_ok->setObjectName(QStringLiteral("ctrcom"));

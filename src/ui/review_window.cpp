@@ -27,10 +27,7 @@ ReviewWindow::ReviewWindow(QWidget* parent) : QWidget(parent, kToolWindowFlags)
     setPalette(back);
     setAutoFillBackground(true);
 
-    auto* heading = new TextLabel(kReviewHeading.look, this);
-    heading->setObjectName(QStringLiteral("reviewh"));
-    heading->setGeometry(toPixels(kReviewHeading.rect, 1.0));
-    heading->setText(translated(texts::kReviewTitle));
+    placedLabel(kReviewHeading, QStringLiteral("reviewh"), translated(texts::kReviewTitle), this);
 
     m_scroll = new QScrollArea(this);
     m_scroll->setObjectName(QStringLiteral("reviewscroll"));

@@ -17,14 +17,10 @@ namespace tilvora::ui {
 ScreenPanel::ScreenPanel(QWidget* surface) : QObject(surface)
 {
     using namespace layout;
-    m_title = new TextLabel(kScreenTitle.look, surface);
-    m_title->setObjectName(QStringLiteral("ScreenControl"));
-    m_title->setText(translated(texts::kScreenControl));
-    m_title->setGeometry(toPixels(kScreenTitle.rect, 1.0));
-    m_minMax = new TextLabel(kScreenMinMax.look, surface);
-    m_minMax->setObjectName(QStringLiteral("MinMax"));
-    m_minMax->setText(translated(texts::kScreenMinMax));
-    m_minMax->setGeometry(toPixels(kScreenMinMax.rect, 1.0));
+    m_title = placedLabel(kScreenTitle, QStringLiteral("ScreenControl"),
+                          translated(texts::kScreenControl), surface);
+    m_minMax = placedLabel(kScreenMinMax, QStringLiteral("MinMax"),
+                           translated(texts::kScreenMinMax), surface);
     m_picture = new MonitorPicture(surface);
     m_picture->setGeometry(toPixels(kScreenPicture, 1.0));
 

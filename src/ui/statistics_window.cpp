@@ -15,16 +15,6 @@ namespace tilvora::ui {
 
 namespace {
 
-TextLabel* placedLabel(const layout::Label& design, const char* name, std::string_view caption,
-                       QWidget* parent)
-{
-    auto* label = new TextLabel(design.look, parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setGeometry(toPixels(design.rect, 1.0));
-    label->setText(translated(caption));
-    return label;
-}
-
 QPushButton* placedButton(const layout::Button& design, const char* name, std::string_view caption,
                           QWidget* parent)
 {
@@ -44,12 +34,14 @@ StatisticsWindow::StatisticsWindow(QWidget* parent) : QWidget(parent, kToolWindo
     setWindowTitle(translated(texts::kStatisticsTitle));
     setFixedSize(toPixels(kStatsClientWidth, 1.0), toPixels(kStatsClientHeight, 1.0));
 
-    placedLabel(kStatsWonCaption, "Label2", texts::kWon, this);
-    m_wins = placedLabel(kStatsWins, "wins", texts::kNoCount, this);
-    m_pwins = placedLabel(kStatsWinShare, "pwins", texts::kNoShare, this);
-    placedLabel(kStatsLostCaption, "Label3", texts::kLost, this);
-    m_loses = placedLabel(kStatsLosses, "loses", texts::kNoCount, this);
-    m_ploses = placedLabel(kStatsLossShare, "ploses", texts::kNoShare, this);
+    placedLabel(kStatsWonCaption, QStringLiteral("Label2"), translated(texts::kWon), this);
+    m_wins = placedLabel(kStatsWins, QStringLiteral("wins"), translated(texts::kNoCount), this);
+    m_pwins =
+        placedLabel(kStatsWinShare, QStringLiteral("pwins"), translated(texts::kNoShare), this);
+    placedLabel(kStatsLostCaption, QStringLiteral("Label3"), translated(texts::kLost), this);
+    m_loses = placedLabel(kStatsLosses, QStringLiteral("loses"), translated(texts::kNoCount), this);
+    m_ploses =
+        placedLabel(kStatsLossShare, QStringLiteral("ploses"), translated(texts::kNoShare), this);
     m_ok = placedButton(kStatsOk, "tutuprec", texts::kOk, this);
     m_clear = placedButton(kStatsClear, "hapusrec", texts::kClear, this);
 

@@ -169,4 +169,14 @@ void TextLabel::paintEvent(QPaintEvent*)
     painter.drawText(area, flags, shown);
 }
 
+TextLabel* placedLabel(const layout::Label& design, const QString& name, const QString& caption,
+                       QWidget* parent)
+{
+    auto* label = new TextLabel(design.look, parent);
+    label->setObjectName(name);
+    label->setGeometry(toPixels(design.rect, 1.0));
+    label->setText(caption);
+    return label;
+}
+
 }  // namespace tilvora::ui

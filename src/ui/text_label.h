@@ -54,4 +54,8 @@ private:
     double m_factor = 1.0;
 };
 
+// A label at its design place, unscaled, named and showing `caption`.
+TextLabel* placedLabel(const layout::Label& design, const QString& name, const QString& caption,
+                       QWidget* parent);
+
 }  // namespace tilvora::ui
