@@ -308,12 +308,9 @@ void MainWindow::buildTable()
     m_cancel = makeButton(QStringLiteral("canc"), translated(texts::kCancel), m_surface);
     for (QPushButton* button : {m_right, m_left, m_cancel})
         button->hide();
-    connect(m_right, &QPushButton::clicked, this,
-            [this] { deliver([this] { m_controller.clickRight(); }); });
-    connect(m_left, &QPushButton::clicked, this,
-            [this] { deliver([this] { m_controller.clickLeft(); }); });
-    connect(m_cancel, &QPushButton::clicked, this,
-            [this] { deliver([this] { m_controller.clickCancel(); }); });
+    forward(m_right, &QPushButton::clicked, &Controller::clickRight);
+    forward(m_left, &QPushButton::clicked, &Controller::clickLeft);
+    forward(m_cancel, &QPushButton::clicked, &Controller::clickCancel);
 
     m_discard = new KeyHolderButton(translated(texts::kDiscard), m_surface);
     m_discard->setObjectName(QStringLiteral("mulai"));
@@ -341,12 +338,9 @@ void MainWindow::buildTable()
     for (QWidget* control :
          std::initializer_list<QWidget*>{m_tutorialHint, m_next, m_stop, m_tipsPointer})
         control->hide();
-    connect(m_next, &NextButton::mouseWentDown, this,
-            [this] { deliver([this] { m_controller.mouseDownNext(); }); });
-    connect(m_next, &QPushButton::clicked, this,
-            [this] { deliver([this] { m_controller.clickNext(); }); });
-    connect(m_stop, &QPushButton::clicked, this,
-            [this] { deliver([this] { m_controller.clickStop(); }); });
+    forward(m_next, &NextButton::mouseWentDown, &Controller::mouseDownNext);
+    forward(m_next, &QPushButton::clicked, &Controller::clickNext);
+    forward(m_stop, &QPushButton::clicked, &Controller::clickStop);
 
     // Keys typed on the key holders go to the core, never to the buttons themselves.
     for (QWidget* holder : std::initializer_list<QWidget*>{m_discard, m_keyCatcher, m_next})
@@ -359,12 +353,9 @@ InfoWindow* MainWindow::infoWindow()
 {
     if (!m_info) {
         m_info = new InfoWindow(this);
-        connect(m_info, &InfoWindow::okClicked, this,
-                [this] { deliver([this] { m_controller.clickPassOk(); }); });
-        connect(m_info, &InfoWindow::linkClicked, this,
-                [this] { deliver([this] { m_controller.clickLink(); }); });
-        connect(m_info, &InfoWindow::closedByFrame, this,
-                [this] { deliver([this] { m_controller.closeInfo(); }); });
+        forward(m_info, &InfoWindow::okClicked, &Controller::clickPassOk);
+        forward(m_info, &InfoWindow::linkClicked, &Controller::clickLink);
+        forward(m_info, &InfoWindow::closedByFrame, &Controller::closeInfo);
         m_info->render(m_controller.model().infoWindow, m_homePage);
     }
     return m_info;
@@ -374,12 +365,9 @@ StatisticsWindow* MainWindow::statisticsWindow()
 {
     if (!m_stats) {
         m_stats = new StatisticsWindow(this);
-        connect(m_stats, &StatisticsWindow::okClicked, this,
-                [this] { deliver([this] { m_controller.clickStatsOk(); }); });
-        connect(m_stats, &StatisticsWindow::clearClicked, this,
-                [this] { deliver([this] { m_controller.clickStatsClear(); }); });
-        connect(m_stats, &StatisticsWindow::closedByFrame, this,
-                [this] { deliver([this] { m_controller.closeStats(); }); });
+        forward(m_stats, &StatisticsWindow::okClicked, &Controller::clickStatsOk);
+        forward(m_stats, &StatisticsWindow::clearClicked, &Controller::clickStatsClear);
+        forward(m_stats, &StatisticsWindow::closedByFrame, &Controller::closeStats);
         m_stats->render(m_controller.model().statistics);
     }
     return m_stats;
@@ -390,8 +378,7 @@ void MainWindow::buildScreenPanel()
     m_screenPanel = new ScreenPanel(m_surface);
     connect(m_screenPanel, &ScreenPanel::scrolled, this,
             [this](int value) { deliver([this, value] { m_controller.scroll(value); }); });
-    connect(m_screenPanel, &ScreenPanel::okClicked, this,
-            [this] { deliver([this] { m_controller.clickScreenOk(); }); });
+    forward(m_screenPanel, &ScreenPanel::okClicked, &Controller::clickScreenOk);
 }
 
 // ---- Events ----------------------------------------------------------------------------
@@ -412,6 +399,13 @@ void MainWindow::deliver(Call&& call, bool byPlayer)
     searchAhead();
     render();
     showHeldEntry();
+}
+
+template <typename Sender, typename Signal>
+void MainWindow::forward(Sender* sender, Signal signal, EventResult (Controller::*event)())
+{
+    connect(sender, signal, this,
+            [this, event] { deliver([this, event] { (m_controller.*event)(); }); });
 }
 
 void MainWindow::askSolver(MenuCommand command)
@@ -820,8 +814,7 @@ void MainWindow::renderSecondaryWindows()
     if (review.shown || m_review) {
         if (!m_review) {
             m_review = new ReviewWindow(this);
-            connect(m_review, &ReviewWindow::closedByFrame, this,
-                    [this] { deliver([this] { m_controller.closeReview(); }); });
+            forward(m_review, &ReviewWindow::closedByFrame, &Controller::closeReview);
         }
         m_review->render(review);
         if (review.shown && !m_review->isVisible()) {

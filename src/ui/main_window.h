@@ -95,6 +95,9 @@ private:
     // entry; the turn timer's leaves it waiting.
     template <typename Call>
     void deliver(Call&& call, bool byPlayer = true);
+    // Delivers the controller's `event` each time `sender` emits `signal`.
+    template <typename Sender, typename Signal>
+    void forward(Sender* sender, Signal signal, EventResult (Controller::*event)());
     void forwardKey(QKeyEvent* event);
     // Best Move and the review: shown now when their answer needs no search, else held until
     // the worker has found it (any other event first drops it).
