@@ -32,11 +32,8 @@ public:
 
     QString text(QAccessible::Text kind) const override
     {
-        if (kind == QAccessible::Name && widget()->accessibleName().isEmpty()) {
-            QString shown = static_cast<const TextLabel*>(widget())->text();
-            shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-            return shown.trimmed();
-        }
+        if (kind == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return static_cast<const TextLabel*>(widget())->shownText().trimmed();
         return QAccessibleWidget::text(kind);
     }
 

@@ -96,6 +96,13 @@ void TextLabel::setText(const QString& text)
     update();
 }
 
+QString TextLabel::shownText() const
+{
+    QString shown = m_text;
+    shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return shown;
+}
+
 void TextLabel::setFactor(double factor)
 {
     if (factor == m_factor)
@@ -160,8 +167,7 @@ void TextLabel::paintEvent(QPaintEvent*)
         painter.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
     }
 
-    QString shown = m_text;
-    shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    const QString shown = shownText();
     const QRectF area = textArea();
     const int flags = textFlags();
     painter.setFont(fittedFont(font(), area, flags, shown));

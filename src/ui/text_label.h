@@ -25,6 +25,8 @@ public:
 
     QString text() const { return m_text; }
     void setText(const QString& text);
+    // The text as it is drawn, each '\r' a new line.
+    QString shownText() const;
 
     // The look's font size times factor (1 for the unscaled elements).
     void setFactor(double factor);
