@@ -1,5 +1,7 @@
 #include "solver/best_move.h"
 
+#include <algorithm>
+
 namespace tilvora {
 
 BestMove bestMove(Solver& solver, const SolverPosition& position)
@@ -8,25 +10,18 @@ BestMove bestMove(Solver& solver, const SolverPosition& position)
     const Solution solution = solver.solve(position);
     BestMove best;
     best.winner = solution.winner;
-    best.fittingMoves = solution.moveCount;
-    best.move = solution.moves[0].move;
-    for (const MoveOutcome& outcome : solution.outcomes()) {
-        if (outcome.winner == position.toMove)
-            ++best.winningMoves;
-    }
-    if (best.winningMoves > 0) {
-        for (const MoveOutcome& outcome : solution.outcomes()) {
-            if (outcome.winner == position.toMove) {
-                best.move = outcome.move;
-                break;
-            }
-        }
+    const auto outcomes = solution.outcomes();
+    const auto winning = std::find_if(outcomes.begin(), outcomes.end(), [&](const MoveOutcome& o) {
+        return o.winner == position.toMove;
+    });
+    if (winning != outcomes.end()) {
+        best.move = winning->move;
         return best;
     }
     // Every move loses: make the other side's winning answers as few as they can be, so that a
     // mistake of theirs is as likely as it can be.
     int fewest = kMaxMoves + 1;
-    for (const MoveOutcome& outcome : solution.outcomes()) {
+    for (const MoveOutcome& outcome : outcomes) {
         const SolverPosition next = afterMove(position, outcome.move);
         int answers = 0;
         if (!isOver(next)) {

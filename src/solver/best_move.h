@@ -9,8 +9,6 @@ namespace tilvora {
 struct BestMove {
     SolverMove move;
     Side winner = Side::Computer;  // of the position, under best play of both
-    int winningMoves = 0;          // the mover's moves that keep or take the win
-    int fittingMoves = 0;          // the mover's legal moves (the pass counts as one)
 };
 
 // A winning move whenever one exists; when every move loses, the one that leaves the other side
