@@ -56,9 +56,8 @@ void BestPlayAdvice::showBestMove()
         return;
     }
     const SolverPosition position = solverPosition(m_state, Side::Player);
-    const BestMoveAdvice advice = m_bestMoveAhead && m_bestMoveAhead->position == position
-                                      ? m_bestMoveAhead->advice
-                                      : adviseBestMove(solver(), position);
+    const BestMoveAdvice advice =
+        foundAhead(position) ? m_bestMoveAhead->advice : adviseBestMove(solver(), position);
     const BestMove& best = advice.best;
     const CardNumbers numbers = cardNumbers(best.move.card);
     window.showTips(InfoMode::Tips,
@@ -67,6 +66,16 @@ void BestPlayAdvice::showBestMove()
     // While the Gaple choice is open its card waits for an end: the advice only speaks.
     if (!m_model.gapleChoice.open)
         m_playerMove.selectCard(slotHolding(m_state, best.move.card));
+}
+
+bool BestPlayAdvice::foundAhead(const SolverPosition& position) const
+{
+    return m_bestMoveAhead && m_bestMoveAhead->position == position;
+}
+
+bool BestPlayAdvice::foundAhead(const MoveLog& game) const
+{
+    return m_reviewAhead && sameGame(m_reviewAhead->game, game);
 }
 
 const MoveLog& BestPlayAdvice::reviewedGame() const
@@ -83,9 +92,8 @@ void BestPlayAdvice::showReview()
     review.shown = true;
     review.lines.clear();
     if (log.started) {
-        review.lines = m_reviewAhead && sameGame(m_reviewAhead->game, log)
-                           ? reviewLines(m_reviewAhead->moves)
-                           : reviewLines(reviewGame(solver(), log));
+        review.lines = foundAhead(log) ? reviewLines(m_reviewAhead->moves)
+                                       : reviewLines(reviewGame(solver(), log));
     }
     if (review.lines.empty())
         review.lines.emplace_back(texts::tr(texts::kReviewNoGame));
@@ -101,7 +109,7 @@ std::optional<SolverPosition> BestPlayAdvice::positionToAdvise() const
     if (!playersTurn())
         return std::nullopt;
     const SolverPosition position = solverPosition(m_state, Side::Player);
-    if (m_bestMoveAhead && m_bestMoveAhead->position == position)
+    if (foundAhead(position))
         return std::nullopt;
     return position;
 }
@@ -109,7 +117,7 @@ std::optional<SolverPosition> BestPlayAdvice::positionToAdvise() const
 std::optional<MoveLog> BestPlayAdvice::gameToReview() const
 {
     const MoveLog& log = reviewedGame();
-    if (!log.started || (m_reviewAhead && sameGame(m_reviewAhead->game, log)))
+    if (!log.started || foundAhead(log))
         return std::nullopt;
     return log;
 }

@@ -61,6 +61,9 @@ public:
 private:
     Solver& solver();
     const MoveLog& reviewedGame() const;
+    // Whether the answer kept is the one for this position, or for this game.
+    bool foundAhead(const SolverPosition& position) const;
+    bool foundAhead(const MoveLog& game) const;
 
     PlayerMove& m_playerMove;
     std::unique_ptr<Solver> m_solver;  // made at the first question: most games never ask
