@@ -127,22 +127,29 @@ Times playGames(bool pondering)
     return times;
 }
 
+// The games played with pondering, once for both benchmarks that report their times: each
+// case is timed apart, so one run gives both the moves' and the pondering's.
+const Times& ponderedGames()
+{
+    static const Times times = playGames(true);
+    return times;
+}
+
 // Level 3's move as the game plays it: found ahead by pondering, which is not timed here.
 void BM_Level3Move(benchmark::State& bench)
 {
-    Times times;
     for (auto _ : bench)
-        times = playGames(true);
+        benchmark::DoNotOptimize(&ponderedGames());
     report(bench, "level 3's move after pondering, every computer turn of 1,000 games",
-           times.moves);
+           ponderedGames().moves);
 }
 
 // The pondering itself, on the window's worker while the player thinks.
 void BM_Level3Ponder(benchmark::State& bench)
 {
-    Times times;
     for (auto _ : bench)
-        times = playGames(true);
+        benchmark::DoNotOptimize(&ponderedGames());
+    const Times& times = ponderedGames();
     // The counters are those of the last report: the player's turns.
     report(bench, "seeking the computer's first move when it opens, while the turn timer runs",
            times.openingLooks);
