@@ -13,7 +13,7 @@
 #include "play/deal.h"
 #include "solver/game_position.h"
 #include "support/fakes.h"
-#include "support/first_fit.h"
+#include "support/first_fit_events.h"
 #include "timing.h"
 
 #include <benchmark/benchmark.h>
@@ -214,17 +214,6 @@ AdviceTimes askAdvice(int games)
             controller.start();
         }
     };
-    const auto step = [](Controller& controller) {
-        const WindowModel& m = controller.model();
-        if (m.infoWindow.okShown)
-            controller.clickPassOk();
-        else if (m.timer.running)
-            controller.tick();
-        else if (m.gapleChoice.open)
-            controller.clickRight();
-        else if (const auto slot = testing::firstFittingSlot(controller.state()))
-            controller.doubleClick(*slot);
-    };
     AdviceTimes times;
     Table ahead;
     Table onTheSpot;
@@ -248,8 +237,8 @@ AdviceTimes askAdvice(int games)
                 onTheSpot.controller.menu(MenuCommand::BestMove);
                 times.bestMoveOnTheSpot.push_back(threadMilliseconds() - start);
             }
-            step(c);
-            step(onTheSpot.controller);
+            testing::stepFirstFit(c);
+            testing::stepFirstFit(onTheSpot.controller);
         }
         if (const auto log = c.gameToReview()) {
             ReviewFoundAhead found{*log, reviewGame(reviewSolver, *log)};

@@ -9,6 +9,7 @@
 #include "storage/results.h"
 #include "support/fakes.h"
 #include "support/first_fit.h"
+#include "support/first_fit_events.h"
 
 #include <gtest/gtest.h>
 
@@ -100,18 +101,6 @@ TEST(Pondering, changesNoGameAndFindsEveryLevel3MoveAhead)
         Table plain(seed);
         BestPlay worker;
         int foundAhead = 0;
-        const auto step = [](Controller& controller) {
-            const GameState& s = controller.state();
-            const WindowModel& m = controller.model();
-            if (m.infoWindow.okShown)
-                controller.clickPassOk();
-            else if (m.timer.running)
-                controller.tick();
-            else if (m.gapleChoice.open)
-                controller.clickRight();
-            else if (const auto slot = testing::firstFittingSlot(s))
-                controller.doubleClick(*slot);
-        };
         pondered.controller.start();
         plain.controller.start();
         for (int game = 0; game < 3; ++game) {
@@ -135,8 +124,8 @@ TEST(Pondering, changesNoGameAndFindsEveryLevel3MoveAhead)
                     EXPECT_TRUE(pondered.controller.hasMoveFoundAhead(*ahead));
                     ++foundAhead;
                 }
-                step(pondered.controller);
-                step(plain.controller);
+                testing::stepFirstFit(pondered.controller);
+                testing::stepFirstFit(plain.controller);
                 for (int slot = 0; slot < kSlotCount; ++slot)
                     ASSERT_EQ(pondered.controller.state().cards[slot].inHand(),
                               plain.controller.state().cards[slot].inHand())
@@ -169,17 +158,6 @@ TEST(AnswersFoundAhead, showWhatSolvingThenShowsAndNeverAnotherPositionsOrGames)
         {
             storage.settings = "1/" + std::to_string(level) + "/99\r\n";
         }
-    };
-    const auto step = [](Controller& controller) {
-        const WindowModel& m = controller.model();
-        if (m.infoWindow.okShown)
-            controller.clickPassOk();
-        else if (m.timer.running)
-            controller.tick();
-        else if (m.gapleChoice.open)
-            controller.clickRight();
-        else if (const auto slot = testing::firstFittingSlot(controller.state()))
-            controller.doubleClick(*slot);
     };
     for (const int level : {1, 3}) {
         for (const std::uint64_t seed : {5, 12}) {
@@ -238,8 +216,8 @@ TEST(AnswersFoundAhead, showWhatSolvingThenShowsAndNeverAnotherPositionsOrGames)
                     }
                     if (position)
                         askBoth(MenuCommand::BestMove);
-                    step(c);
-                    step(plain.controller);
+                    testing::stepFirstFit(c);
+                    testing::stepFirstFit(plain.controller);
                     for (int slot = 0; slot < kSlotCount; ++slot)
                         ASSERT_EQ(c.state().cards[slot].inHand(),
                                   plain.controller.state().cards[slot].inHand())
