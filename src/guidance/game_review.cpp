@@ -1,6 +1,7 @@
 #include "guidance/game_review.h"
 
 #include "model/texts.h"
+#include "solver/game_position.h"
 
 #include <algorithm>
 
@@ -38,11 +39,7 @@ std::vector<ReviewedMove> reviewGame(Solver& solver, const MoveLog& log)
     if (!log.started)
         return reviewed;
     SolverPosition position;
-    for (int slot = 0; slot < kSlotCount; ++slot) {
-        const Card& card = log.opening[slot];
-        if (card.inHand())
-            position.hands[ownerOf(slot)] |= cardBit(cardIndex(card.topNumber, card.bottomNumber));
-    }
+    position.hands = handsOf(log.opening);
     for (int i = 0; i < log.count; ++i) {
         const LoggedMove& logged = log.moves[i];
         position.toMove = logged.side;

@@ -11,14 +11,20 @@ int cardIn(const Card& card)
 
 }  // namespace
 
+PerSide<CardSet> handsOf(const std::array<Card, kSlotCount>& cards)
+{
+    PerSide<CardSet> hands{};
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+        if (cards[slot].inHand())
+            hands[ownerOf(slot)] |= cardBit(cardIn(cards[slot]));
+    }
+    return hands;
+}
+
 SolverPosition solverPosition(const GameState& state, Side toMove)
 {
     SolverPosition position;
-    for (int slot = 0; slot < kSlotCount; ++slot) {
-        const Card& card = state.cards[slot];
-        if (card.inHand())
-            position.hands[ownerOf(slot)] |= cardBit(cardIn(card));
-    }
+    position.hands = handsOf(state.cards);
     position.activeNumber = {state.activeNumber[kEnd0], state.activeNumber[kEnd1]};
     position.toMove = toMove;
     return position;

@@ -7,6 +7,9 @@
 
 namespace tilvora {
 
+// The cards in hand in the player's and the computer's slots.
+PerSide<CardSet> handsOf(const std::array<Card, kSlotCount>& cards);
+
 // The solver's position of a game: the cards in hand in the player's and the computer's slots
 // and the two active numbers. Whose turn it is the state does not say; the caller gives it.
 SolverPosition solverPosition(const GameState& state, Side toMove);
