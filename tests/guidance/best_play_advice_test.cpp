@@ -21,41 +21,12 @@ struct AdviceRow {
     std::string advice;
 };
 
-class BestMoveTest : public TableTest, public ::testing::WithParamInterface<AdviceRow> {
-protected:
-    void arrangeRow(const AdviceRow& row)
-    {
-        arrange({}, {}, 0, 0);
-        // arrange takes initializer lists; rebuild the hands from the row.
-        for (int slot = 0; slot < kSlotCount; ++slot)
-            state().cards[slot].cardState = CardState::OnTable;
-        const auto place = [&](const std::vector<Pair>& cards, int first) {
-            for (const Pair& card : cards) {
-                for (int slot = 0; slot < kSlotCount; ++slot) {
-                    Card& c = state().cards[slot];
-                    const bool same =
-                        (c.topNumber == card.first && c.bottomNumber == card.second)
-                        || (c.topNumber == card.second && c.bottomNumber == card.first);
-                    if (same) {
-                        std::swap(state().cards[slot], state().cards[first]);
-                        state().cards[first].cardState = CardState::InHand;
-                        break;
-                    }
-                }
-                ++first;
-            }
-        };
-        place(row.player, kPlayerSlots.first);
-        place(row.computer, kComputerSlots.first);
-        state().cardsLeft = {state().cardsInHand(Side::Computer),
-                             state().cardsInHand(Side::Player)};
-    }
-};
+class BestMoveTest : public TableTest, public ::testing::WithParamInterface<AdviceRow> {};
 
 TEST_P(BestMoveTest, selectsTheBestCardAndSaysWhoWins)
 {
     const AdviceRow& row = GetParam();
-    arrangeRow(row);
+    arrange(row.player, row.computer, 0, 0);
     const GameState before = state();
     const auto results = storage.results;
 

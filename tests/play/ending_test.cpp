@@ -22,35 +22,13 @@ struct DeadlockRow {
     const char* result;
 };
 
-class DeadlockScoring : public TableTest, public ::testing::WithParamInterface<DeadlockRow> {
-protected:
-    void arrangeHands(const DeadlockRow& row)
-    {
-        arrange({}, {}, 0, 0);
-        for (std::size_t i = 0; i < row.player.size(); ++i)
-            putInHand(static_cast<int>(i), row.player[i]);
-        for (std::size_t i = 0; i < row.computer.size(); ++i)
-            putInHand(kComputerSlots.first + static_cast<int>(i), row.computer[i]);
-        state().cardsLeft.player = static_cast<int>(row.player.size());
-        state().cardsLeft.computer = static_cast<int>(row.computer.size());
-    }
-
-    // Swaps the card into the slot so that the set stays whole.
-    void putInHand(int slot, Pair card)
-    {
-        for (Card& other : state().cards) {
-            if (other.topNumber == card.first && other.bottomNumber == card.second)
-                std::swap(other, state().cards[slot]);
-        }
-        state().cards[slot].cardState = CardState::InHand;
-    }
-};
+class DeadlockScoring : public TableTest, public ::testing::WithParamInterface<DeadlockRow> {};
 
 // The smaller sum wins; equal sums go to the side with strictly fewer cards, else the computer.
 TEST_P(DeadlockScoring, deadlockIsWonByTheSmallerSumThenByFewerCards)
 {
     const DeadlockRow row = GetParam();
-    arrangeHands(row);
+    arrange(row.player, row.computer, 0, 0);
     ASSERT_TRUE(state().NoMatchingCard(Side::Player));
     ASSERT_TRUE(state().NoMatchingCard(Side::Computer));
 

@@ -12,8 +12,8 @@
 
 #include <algorithm>
 #include <array>
-#include <initializer_list>
 #include <utility>
+#include <vector>
 
 namespace tilvora::testing {
 
@@ -33,8 +33,8 @@ protected:
 
     // A dealt game whose hands are then replaced: the player's cards in slots 0.., the
     // computer's in 14.., every other card of the set on the table. The player is to move.
-    void arrange(std::initializer_list<Pair> player, std::initializer_list<Pair> computer,
-                 int active0, int active1)
+    void arrange(const std::vector<Pair>& player, const std::vector<Pair>& computer, int active0,
+                 int active1)
     {
         controller.start();
         std::array<bool, kSlotCount> taken{};
