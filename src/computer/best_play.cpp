@@ -9,12 +9,6 @@ namespace tilvora {
 
 namespace {
 
-bool mustPass(const SolverPosition& position)
-{
-    const MoveList moves = legalMoves(position);
-    return moves.count == 0 || moves.moves[0].isPass();
-}
-
 // Within a deal hands only shrink: a position whose hands are not within the deal's belongs to
 // another deal.
 bool withinHands(const SolverPosition& position, const PerSide<CardSet>& hands)

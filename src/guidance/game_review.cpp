@@ -51,7 +51,7 @@ std::vector<ReviewedMove> reviewGame(Solver& solver, const MoveLog& log)
             if ((position.hands[logged.side] & cardBit(move.card)) == 0
                 || (n.low != shown && n.high != shown))
                 break;  // not a move of this replay: the log went its own way
-        } else if (!legalMoves(position).moves[0].isPass()) {
+        } else if (!mustPass(position)) {
             break;
         }
         ReviewedMove line;

@@ -144,6 +144,12 @@ MoveList legalMoves(const SolverPosition& p)
     return list;
 }
 
+bool mustPass(const SolverPosition& p)
+{
+    const MoveList moves = legalMoves(p);
+    return moves.count == 0 || moves.moves[0].isPass();
+}
+
 SolverPosition afterMove(const SolverPosition& p, SolverMove move)
 {
     SolverPosition next = p;

@@ -100,6 +100,9 @@ Side finalWinner(const SolverPosition& position);
 // no card that fits. None when the game is over.
 MoveList legalMoves(const SolverPosition& position);
 
+// Whether the side to move can only pass, or the game is over.
+bool mustPass(const SolverPosition& position);
+
 // The position after a legal move: the card leaves the hand and its other number shows at its
 // end; the other side is to move.
 SolverPosition afterMove(const SolverPosition& position, SolverMove move);

@@ -21,12 +21,6 @@ SolverMove moveOf(const GameState& state, const ComputerChoice& choice)
     return {cardIndex(card.topNumber, card.bottomNumber), endLaid(state, choice)};
 }
 
-bool mustPass(const SolverPosition& position)
-{
-    const MoveList moves = legalMoves(position);
-    return moves.count == 0 || moves.moves[0].isPass();
-}
-
 // Pondering the player's turn finds, for each position the player's move can leave the computer
 // in, the move a solver of its own finds there, and nothing else.
 void expectPonderedLikeSolved(const SolverPosition& players,
