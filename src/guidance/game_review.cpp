@@ -1,6 +1,7 @@
 #include "guidance/game_review.h"
 
 #include "model/texts.h"
+#include "solver/best_move.h"
 #include "solver/game_position.h"
 
 #include <algorithm>
@@ -60,15 +61,8 @@ std::vector<ReviewedMove> reviewGame(Solver& solver, const MoveLog& log)
         const SolverPosition next = afterMove(position, move);
         line.winnerAfter = solver.winner(next);
         line.mistake = line.winnerBefore == logged.side && line.winnerAfter != logged.side;
-        if (line.mistake) {
-            const Solution solution = solver.solve(position);
-            for (const MoveOutcome& outcome : solution.outcomes()) {
-                if (outcome.winner == logged.side) {
-                    line.keeper = outcome.move;
-                    break;
-                }
-            }
-        }
+        if (line.mistake)
+            line.keeper = bestMove(solver, position).move;  // in a won position, the first winner
         reviewed.push_back(line);
         position = next;
     }
