@@ -15,12 +15,6 @@
 namespace tilvora::testing {
 namespace {
 
-SolverMove moveOf(const GameState& state, const ComputerChoice& choice)
-{
-    const Card& card = state.cards[choice.slot];
-    return {cardIndex(card.topNumber, card.bottomNumber), endLaid(state, choice)};
-}
-
 // Pondering the player's turn finds, for each position the player's move can leave the computer
 // in, the move a solver of its own finds there, and nothing else.
 void expectPonderedLikeSolved(const SolverPosition& players,

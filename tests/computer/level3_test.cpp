@@ -25,12 +25,6 @@ int winningAnswers(Solver& solver, const SolverPosition& after)
     return answers;
 }
 
-SolverMove moveOf(const GameState& state, const ComputerChoice& choice)
-{
-    const Card& card = state.cards[choice.slot];
-    return {cardIndex(card.topNumber, card.bottomNumber), endLaid(state, choice)};
-}
-
 // Positions from every stage of a game, each with the computer to move and a card that fits.
 TEST(Level3Test, laysAWinningCardWhenThereIsOneElseTheHardestForThePlayer)
 {

@@ -6,6 +6,7 @@
 #include "computer/computer_player.h"
 #include "model/game_state.h"
 #include "model/hand_sets.h"
+#include "solver/solver.h"
 
 #include <algorithm>
 #include <cassert>
@@ -79,6 +80,13 @@ inline int endLaid(const GameState& state, const ComputerChoice& choice)
     if (choice.end1Requested)
         return kEnd1;
     return state.cards[choice.slot].carries(state.activeNumber[kEnd0]) ? kEnd0 : kEnd1;
+}
+
+// The solver's move for a choice: its card, at the end the placing rule sends it to.
+inline SolverMove moveOf(const GameState& state, const ComputerChoice& choice)
+{
+    const Card& card = state.cards[choice.slot];
+    return {cardIndex(card.topNumber, card.bottomNumber), endLaid(state, choice)};
 }
 
 // Lays a card by the placing rule, without the table's geometry: the card leaves the hand and
